@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+#include "app/game_app.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/palette_file.h"
+#include "app/screen_dump.h"
+#include "game/game_components.h"
+#include "runtime/core/errors.h"
+#include "runtime/core/random.h"
+#include "runtime/graphics/png_io.h"
+#include "runtime/platform/platform.h"
+#include "runtime/render/camera.h"
+#include "runtime/scene/scene_loader.h"
+
+#ifndef QUORVIK_DEFAULT_DATA_DIR
+#define QUORVIK_DEFAULT_DATA_DIR "data"
+#endif
+
+namespace {
+// Art is 16 pixels a unit drawn 4x, the 8x8 font 2x: fine enough for one-pixel scanlines between text rows.
+constexpr float kBasePixelsPerUnit = 64;
+const char* const kManifest = "scene.json";
+}  // namespace
+
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
+    if (options_.dataDir.empty()) options_.dataDir = QUORVIK_DEFAULT_DATA_DIR;
+    if (options_.userDir.empty()) options_.userDir = rt::PersistentFiles::DefaultFolder("quorvik");
+    if (options_.seed) rt::Random::SetSource(std::make_shared<rt::SeededRandom>(*options_.seed));
+    files_ = std::make_unique<rt::PersistentFiles>(options_.userDir);
+    preferences_ = std::make_unique<rt::Preferences>(files_.get());
+    rt::RegisterRuntimeComponents(registry_);
+    RegisterGameComponents(registry_);
+}
+
+GameApp::~GameApp() = default;
+
+std::vector<std::string> GameApp::Load() {
+    std::vector<std::string> problems;
+    auto palette = LoadPaletteFile(options_.dataDir + "/palette.json", &problems);
+    assets_ = std::make_unique<rt::Assets>(options_.dataDir, palette);
+    rt::SceneServices services{assets_.get(), preferences_.get(), files_.get(), &registry_, nullptr};
+    scene_ = std::make_unique<rt::Scene>(services);
+    if (!problems.empty()) return problems;
+
+    rt::SceneLoader loader(registry_, assets_.get());
+    problems = loader.LoadManifest(*scene_, options_.dataDir, kManifest);
+    if (!problems.empty()) return problems;
+    try {
+        scene_->Activate(scene_->Root());
+        scene_->Start();
+    } catch (const rt::AuthoringError& error) {
+        problems.push_back(error.what());
+    }
+    if (problems.empty() && !MainCamera()) problems.push_back(std::string(kManifest) + ": the scene has no camera");
+    return problems;
+}
+
+std::optional<std::string> GameApp::AddScript(const std::string& pressList, const std::string& scriptFile) {
+    if (!pressList.empty())
+        if (auto error = script_.AddPressList(pressList)) return "--press: " + *error;
+    if (!scriptFile.empty()) {
+        std::ifstream in(scriptFile);
+        if (!in) return "cannot read script " + scriptFile;
+        std::stringstream text;
+        text << in.rdbuf();
+        if (auto error = script_.AddScript(text.str(), scriptFile)) return *error;
+    }
+    return std::nullopt;
+}
+
+rt::Camera* GameApp::MainCamera() { return scene_->Root().GetComponentInChildren<rt::Camera>(false); }
+
+void GameApp::RunScript(int frame, rt::FrameMapping& mapping) {
+    const auto* actions = script_.At(frame);
+    if (!actions) return;
+    static constexpr rt::Key kButtonKeys[9] = {rt::Key::Keypad7, rt::Key::Keypad8, rt::Key::Keypad9,
+                                               rt::Key::Keypad4, rt::Key::Keypad5, rt::Key::Keypad6,
+                                               rt::Key::Keypad1, rt::Key::Keypad2, rt::Key::Keypad3};
+    rt::Input& input = scene_->GetInput();
+    for (const ScriptAction& action : *actions) {
+        switch (action.kind) {
+            case ScriptAction::Kind::PressButton:
+                input.PressKey(kButtonKeys[action.button]);
+                input.ReleaseKey(kButtonKeys[action.button]);
+                break;
+            case ScriptAction::Kind::Key:
+                input.PressKey(action.key);
+                input.ReleaseKey(action.key);
+                break;
+            case ScriptAction::Kind::Click: {
+                const rt::Vec2 world = mapping.ToWorld(action.point.x, action.point.y);
+                pointer_.Press(*scene_, world);
+                pointer_.Release(*scene_, world);
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+void GameApp::RunAfterRender(int frame) {
+    const auto* actions = script_.At(frame);
+    if (!actions) return;
+    for (const ScriptAction& action : *actions) {
+        std::string error;
+        if (action.kind == ScriptAction::Kind::Screenshot && !WriteScreenshot(action.file, &error))
+            std::cerr << error << '\n';
+        if (action.kind == ScriptAction::Kind::Dump && !WriteDump(action.file, &error)) std::cerr << error << '\n';
+    }
+}
+
+bool GameApp::Frame(rt::Platform& platform) {
+    ++frameNumber_;
+    scene_->GetInput().BeginFrame();
+    rt::FrameInput input{*scene_, pointer_, mapping_};
+    if (!platform.PollEvents(input)) return false;
+    RunScript(frameNumber_, mapping_);
+
+    rt::Camera* camera = MainCamera();
+    camera->aspect = platform.Aspect();
+    scene_->Tick(platform.FrameSeconds());
+
+    int baseWidth = 0, baseHeight = 0;
+    rt::Renderer::FrameSize(*camera, kBasePixelsPerUnit, &baseWidth, &baseHeight);
+    const float pixelsPerUnit = kBasePixelsPerUnit * platform.PixelDensity(baseWidth, baseHeight);
+    int width = 0, height = 0;
+    rt::Renderer::FrameSize(*camera, pixelsPerUnit, &width, &height);
+    if (frame_.Width() != width || frame_.Height() != height) frame_ = rt::Image(width, height);
+    renderer_.Render(*scene_, *camera, pixelsPerUnit, frame_);
+    mapping_ = rt::Renderer::Mapping(*camera, pixelsPerUnit, width, height);
+    platform.Present(frame_);
+    RunAfterRender(frameNumber_);
+    return !scene_->QuitRequested();
+}
+
+int GameApp::Run(rt::Platform& platform) {
+    while (!options_.frames || frameNumber_ < *options_.frames) {
+        if (!Frame(platform)) break;
+    }
+    std::string error;
+    if (!options_.screenshotFile.empty() && !WriteScreenshot(options_.screenshotFile, &error)) {
+        std::cerr << error << '\n';
+        return 1;
+    }
+    if (!options_.dumpFile.empty() && !WriteDump(options_.dumpFile, &error)) {
+        std::cerr << error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+bool GameApp::WriteScreenshot(const std::string& file, std::string* error) const {
+    return rt::SavePng(frame_, file, error);
+}
+
+bool GameApp::WriteDump(const std::string& file, std::string* error) const {
+    const std::string text = DumpScreen(*scene_).dump(2) + "\n";
+    if (rt::PersistentFiles::WriteAtomically(file, std::vector<uint8_t>(text.begin(), text.end()), error)) return true;
+    return false;
+}

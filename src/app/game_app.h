@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/press_script.h"
+#include "runtime/assets/assets.h"
+#include "runtime/graphics/image.h"
+#include "runtime/input/pointer.h"
+#include "runtime/render/renderer.h"
+#include "runtime/scene/component_registry.h"
+#include "runtime/scene/scene.h"
+#include "runtime/storage/persistent_files.h"
+#include "runtime/storage/preferences.h"
+
+namespace rt {
+class Camera;
+class Platform;
+}  // namespace rt
+
+// One run of the game: loads the content into a scene and drives it frame by frame on a platform.
+class GameApp {
+public:
+    explicit GameApp(AppOptions options);
+    ~GameApp();
+
+    // Loads palette and scene and starts it; returns every problem found (empty when all is well).
+    std::vector<std::string> Load();
+    // One frame: input, script, update, render, present. False once the game should end.
+    bool Frame(rt::Platform& platform);
+    // Frames until the window closes, the game quits or --frames runs out; returns the exit code.
+    int Run(rt::Platform& platform);
+
+    rt::Scene& GetScene() { return *scene_; }
+    const rt::Image& LastFrame() const { return frame_; }
+    int FrameNumber() const { return frameNumber_; }
+    std::optional<std::string> AddScript(const std::string& pressList, const std::string& scriptFile);
+    bool WriteScreenshot(const std::string& file, std::string* error) const;
+    bool WriteDump(const std::string& file, std::string* error) const;
+
+private:
+    void RunScript(int frame, rt::FrameMapping& mapping);
+    void RunAfterRender(int frame);
+    rt::Camera* MainCamera();
+
+    AppOptions options_;
+    std::unique_ptr<rt::PersistentFiles> files_;
+    std::unique_ptr<rt::Preferences> preferences_;
+    std::unique_ptr<rt::Assets> assets_;
+    rt::ComponentRegistry registry_;
+    std::unique_ptr<rt::Scene> scene_;
+    rt::PointerRouter pointer_;
+    rt::Renderer renderer_;
+    rt::Image frame_;
+    rt::FrameMapping mapping_;
+    PressScript script_;
+    int frameNumber_ = 0;
+};

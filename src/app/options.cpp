@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+#include "app/options.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0 && width <= 8192 && height <= 8192;
+}
+}  // namespace
+
+std::string UsageText() {
+    return "usage: quorvik [options]\n"
+           "  --headless            run without a window\n"
+           "  --frames N            stop after N frames\n"
+           "  --press LIST          keypad presses: 4,0,8 (one per frame) or 4@10,0@20 (at frames)\n"
+           "  --script FILE         a script of presses, keys, waits and screenshots\n"
+           "  --screenshot FILE     write the last frame as PNG\n"
+           "  --dump FILE           write what the screen shows as JSON after the last frame\n"
+           "  --data DIR            the content folder\n"
+           "  --user-dir DIR        where preferences and saved games are kept\n"
+           "  --seed N              seed of the random source\n"
+           "  --size WxH            screen size in pixels (headless) or first window size\n"
+           "  --check-data          load all content, list every problem, exit 0 or 1\n";
+}
+
+std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--check-data") {
+            options.checkData = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--frames") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0) return "--frames needs a number of frames";
+            options.frames = n;
+        } else if (arg == "--seed") {
+            unsigned long long n = 0;
+            if (!value(v) || !ParseNumber(v, n)) return "--seed needs a number";
+            options.seed = n;
+        } else if (arg == "--size") {
+            if (!value(v) || !ParseSize(v, options.width, options.height)) return "--size needs WIDTHxHEIGHT";
+        } else if (arg == "--press") {
+            if (!value(options.pressList)) return "--press needs a list of buttons";
+        } else if (arg == "--script") {
+            if (!value(options.scriptFile)) return "--script needs a file";
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshotFile)) return "--screenshot needs a file";
+        } else if (arg == "--dump") {
+            if (!value(options.dumpFile)) return "--dump needs a file";
+        } else if (arg == "--data") {
+            if (!value(options.dataDir)) return "--data needs a folder";
+        } else if (arg == "--user-dir") {
+            if (!value(options.userDir)) return "--user-dir needs a folder";
+        } else {
+            return "unknown option " + arg;
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks of one run of the game.
+struct AppOptions {
+    bool headless = false;
+    std::optional<int> frames;          // stop after this many frames
+    std::string pressList;              // "--press": "4,0,8" or "4@10,0@20"
+    std::string scriptFile;             // "--script"
+    std::string screenshotFile;         // "--screenshot"
+    std::string dumpFile;               // "--dump"
+    std::string dataDir;                // "--data"
+    std::string userDir;                // "--user-dir": where preferences and saves live
+    std::optional<unsigned long long> seed;
+    int width = 288, height = 512;      // "--size WxH": the headless screen or the first window size
+    bool checkData = false;             // "--check-data"
+    bool help = false;
+};
+
+// Parses argv; returns an error message for anything it does not understand.
+std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& options);
+std::string UsageText();

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#include "game/game_components.h"
+
+#include "game/combat/strategy.h"
+#include "game/console/camera_scaler.h"
+#include "game/console/quit_button.h"
+#include "game/console/quorvik_engine.h"
+#include "game/console/scanline_transparency_button.h"
+#include "game/console/sprite_button.h"
+#include "game/managers/data_manager.h"
+#include "game/managers/game_manager.h"
+#include "game/ui/text_with_shadow.h"
+#include "game/ui/write_manager.h"
+#include "game/views/dev_view.h"
+#include "runtime/scene/component_registry.h"
+
+void RegisterGameComponents(rt::ComponentRegistry& registry) {
+    registry.Register<QuorvikEngine>("QuorvikEngine");
+    registry.Register<SpriteButton>("SpriteButton");
+    registry.Register<QuitButton>("QuitButton");
+    registry.Register<ScanlineTransparencyButton>("ScanlineTransparencyButton");
+    registry.Register<CameraScaler>("CameraScaler");
+    registry.Register<GameManager>("GameManager");
+    registry.Register<DataManager>("DataManager");
+    registry.Register<TextWithShadow>("TextWithShadow");
+    registry.Register<WriteManager>("WriteManager");
+    registry.Register<Strategy>("Strategy");
+    registry.Register<DevView>("DevView");
+}

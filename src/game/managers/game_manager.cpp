@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "game/managers/game_manager.h"
+
+#include "game/combat/strategy.h"
+#include "game/console/quorvik_engine.h"
+
+IView* GameManager::view = nullptr;
+bool GameManager::fastCombat = false;
+bool GameManager::compareViewEnabled = true;
+bool GameManager::autoSaveEnabled = false;
+bool GameManager::autoCloseMapEnabled = true;
+Strategy* GameManager::defaultStrategyStatic = nullptr;
+Strategy* GameManager::betterStrategeyStatic = nullptr;
+IView* GameManager::explorationView = nullptr;
+
+void GameManager::Describe(rt::FieldSet<GameManager>& fields) {
+    fields.Add("titleView", &GameManager::titleView)
+        .Add("defaultStrategy", &GameManager::defaultStrategy)
+        .Add("betterStrategey", &GameManager::betterStrategey);
+}
+
+// A fresh scene starts from the initial option values, whatever an earlier scene left behind.
+void GameManager::Created() {
+    view = nullptr;
+    fastCombat = false;
+    compareViewEnabled = true;
+    autoSaveEnabled = false;
+    autoCloseMapEnabled = true;
+}
+
+void GameManager::Started() {
+    QuorvikEngine::instance->onButton.AddListener([](int n) { OnButton(n); });
+    view = dynamic_cast<IView*>(titleView);
+    if (view) view->StartView(nullptr);
+    defaultStrategyStatic = defaultStrategy;
+    betterStrategeyStatic = betterStrategey;
+    CombatStrategySlot::current = defaultStrategyStatic;
+}
+
+void GameManager::OnButton(int buttonNumber) {
+    if (view) view->OnButton(buttonNumber);
+}
+
+void GameManager::HandOverSelection(IView* from, IView* to) {
+    auto* source = dynamic_cast<IViewSelectedCharacter*>(from);
+    auto* target = dynamic_cast<IViewSelectedCharacter*>(to);
+    if (source && target) target->SetSelectedCharacter(source->GetSelectedCharacter());
+}
+
+void GameManager::PushView(IView* viewToPush) {
+    view->SetActive(false);
+    IView* previous = view;
+    view = viewToPush;
+    HandOverSelection(previous, view);
+    view->StartView(previous);
+}
+
+void GameManager::PopView() {
+    IView* previous = view;
+    view = previous->EndView();
+    HandOverSelection(previous, view);
+    view->SetActive(true);
+}
+
+void GameManager::ReturnToExploration() {
+    if (!explorationView) return;
+    view = explorationView;
+    PushView(explorationView);
+}
+
+bool GameManager::betterAIPathfindingEnabled() {
+    return CombatStrategySlot::current != nullptr && CombatStrategySlot::current == betterStrategeyStatic;
+}
+
+void GameManager::betterAIPathfindingEnabled(bool enabled) {
+    CombatStrategySlot::current = enabled ? betterStrategeyStatic : defaultStrategyStatic;
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "game/views/view_interfaces.h"
+#include "runtime/scene/component.h"
+#include "runtime/scene/field_set.h"
+
+class Strategy;
+
+// Holds the current view, switches views, and keeps the game-wide option flags.
+class GameManager : public rt::Component {
+public:
+    rt::Component* titleView = nullptr;  // a component implementing IView
+    Strategy* defaultStrategy = nullptr;
+    Strategy* betterStrategey = nullptr;
+
+    static IView* view;
+    static bool fastCombat;
+    static bool compareViewEnabled;
+    static bool autoSaveEnabled;
+    static bool autoCloseMapEnabled;
+    static Strategy* defaultStrategyStatic;
+    static Strategy* betterStrategeyStatic;
+
+    void Created() override;
+    void Started() override;
+
+    static IView* GetView() { return view; }
+    static void PushView(IView* viewToPush);
+    static void PopView();
+    static void ReturnToExploration();
+    static void OnButton(int buttonNumber);
+
+    static bool betterAIPathfindingEnabled();
+    static void betterAIPathfindingEnabled(bool enabled);
+
+    // Where the exploration view is found once it exists; set by that view when it is created.
+    static IView* explorationView;
+
+    static void Describe(rt::FieldSet<GameManager>& fields);
+
+private:
+    static void HandOverSelection(IView* from, IView* to);
+};

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/platform/platform.h"
+
+// No window: frames land in an offscreen picture, time runs at a fixed 60 frames per second.
+class HeadlessPlatform final : public rt::Platform {
+public:
+    HeadlessPlatform(int width, int height);
+
+    bool PollEvents(rt::FrameInput&) override { return true; }
+    float Aspect() const override;
+    int PixelDensity(int, int) const override { return 1; }
+    void Present(const rt::Image& frame) override;
+    float FrameSeconds() override { return 1.0f / 60.0f; }
+
+    const rt::Image& LastFrame() const { return lastFrame_; }
+    void Resize(int width, int height);
+
+private:
+    int width_, height_;
+    rt::Image lastFrame_;
+};

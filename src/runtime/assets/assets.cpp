@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/assets/assets.h"
+
+#include "runtime/graphics/png_io.h"
+
+namespace rt {
+
+std::shared_ptr<const Image> Assets::LoadImage(const std::string& file, std::string* error) {
+    if (auto it = images_.find(file); it != images_.end()) return it->second;
+    if (file.empty() || file.front() == '/' || file.find("..") != std::string::npos) {
+        *error = "picture '" + file + "' must be a path inside the data folder";
+        return nullptr;
+    }
+    auto loaded = LoadPng(dataDir_ + "/" + file);
+    if (!loaded.image) {
+        *error = "picture '" + file + "' cannot be loaded: " + loaded.error;
+        return nullptr;
+    }
+    if (palette_) {
+        if (auto problem = palette_->CheckImage(*loaded.image)) {
+            *error = "picture '" + file + "' leaves the palette: " + *problem;
+            return nullptr;
+        }
+    }
+    auto image = std::make_shared<const Image>(std::move(*loaded.image));
+    images_[file] = image;
+    return image;
+}
+
+SpriteRef Assets::LoadSprite(const SpriteSpec& spec, std::string* error) {
+    auto image = LoadImage(spec.file, error);
+    if (!image) return nullptr;
+    IntRect rect = spec.rect.value_or(IntRect{0, 0, image->Width(), image->Height()});
+    if (rect.w <= 0 || rect.h <= 0 || rect.x < 0 || rect.y < 0 || rect.x + rect.w > image->Width() ||
+        rect.y + rect.h > image->Height()) {
+        *error = "picture '" + spec.file + "': the rectangle lies outside the image";
+        return nullptr;
+    }
+    auto sprite = std::make_shared<Sprite>();
+    sprite->image = std::move(image);
+    sprite->rect = rect;
+    sprite->pivot = spec.pivot;
+    sprite->pixelsPerUnit = spec.pixelsPerUnit;
+    sprite->source = spec.file;
+    return sprite;
+}
+
+}  // namespace rt

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/graphics/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/graphics/blend.h"
+
+namespace rt {
+
+namespace {
+
+struct Span {
+    int first = 0, last = 0;  // [first, last)
+    bool Empty() const { return first >= last; }
+};
+
+// Clips [start, start + size) to [0, limit) without overflowing for any int inputs.
+Span ClipInt(int start, int size, int limit) {
+    if (size <= 0) return {};
+    const int64_t lo = std::max<int64_t>(start, 0);
+    const int64_t hi = std::min<int64_t>(int64_t{start} + size, limit);
+    return {static_cast<int>(lo), static_cast<int>(std::max(lo, hi))};
+}
+
+// The pixels whose centres lie in [lo, hi), clipped to [0, limit).
+Span CoveredPixels(double lo, double hi, int limit) {
+    if (!std::isfinite(lo) || !std::isfinite(hi) || !(lo < hi)) return {};
+    const double first = std::clamp(std::ceil(lo - 0.5), 0.0, static_cast<double>(limit));
+    const double last = std::clamp(std::ceil(hi - 0.5), 0.0, static_cast<double>(limit));
+    return {static_cast<int>(first), static_cast<int>(last)};
+}
+
+// Maps destination pixels onto source pixels along one axis.
+struct AxisMap {
+    double lo = 0, hi = 0;   // destination edges, lo < hi
+    int srcStart = 0, srcCount = 0;
+    bool mirrored = false;
+
+    // The source index sampled by destination pixel i, which may lie outside the source picture.
+    int64_t Sample(int i) const {
+        const double u = ((i + 0.5 - lo) * srcCount) / (hi - lo);
+        auto k = static_cast<int64_t>(std::clamp(std::floor(u), 0.0, srcCount - 1.0));
+        if (mirrored) k = srcCount - 1 - k;
+        return srcStart + k;
+    }
+};
+
+AxisMap MakeAxis(double pos, double size, int srcStart, int srcCount, bool flip) {
+    AxisMap m{pos, pos + size, srcStart, srcCount, flip};
+    if (size < 0) {
+        std::swap(m.lo, m.hi);
+        m.mirrored = !flip;
+    }
+    return m;
+}
+
+// Narrows span to the destination pixels whose samples fall inside [0, srcLimit); samples are monotonic.
+Span TrimToSource(Span span, const AxisMap& axis, int srcLimit) {
+    auto inside = [&](int i) {
+        const int64_t s = axis.Sample(i);
+        return s >= 0 && s < srcLimit;
+    };
+    while (!span.Empty() && !inside(span.first)) ++span.first;
+    while (!span.Empty() && !inside(span.last - 1)) --span.last;
+    return span;
+}
+
+void CopyRowUntinted(Rgba* dst, const Rgba* src, const int* cols, int count) {
+    for (int i = 0; i < count; ++i) {
+        const Rgba p = src[cols[i]];
+        if (p.a == 255) {
+            dst[i] = p;
+        } else if (p.a != 0) {
+            BlendOver(dst[i], p);
+        }
+    }
+}
+
+void CopyRowTinted(Rgba* dst, const Rgba* src, const int* cols, int count, Rgba tint) {
+    for (int i = 0; i < count; ++i) {
+        const Rgba p = src[cols[i]];
+        if (p.a != 0) BlendOver(dst[i], Multiply(p, tint));
+    }
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Rgba fill)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<size_t>(width_) * height_, fill) {}
+
+void Image::Fill(Rgba c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+
+void Image::FillRect(int x, int y, int w, int h, Rgba c) {
+    const Span cols = ClipInt(x, w, width_), rows = ClipInt(y, h, height_);
+    if (cols.Empty() || rows.Empty() || c.a == 0) return;
+    for (int row = rows.first; row < rows.last; ++row) {
+        Rgba* p = Row(row);
+        if (c.a == 255) {
+            std::fill(p + cols.first, p + cols.last, c);
+        } else {
+            for (int col = cols.first; col < cols.last; ++col) BlendOver(p[col], c);
+        }
+    }
+}
+
+void Image::BlitScaled(const Image& src, IntRect srcRect, float dstX, float dstY, float dstW, float dstH,
+                       Color tint, bool flipX) {
+    if (&src == this) {  // reading while writing the same pixels would smear them
+        const Image copy = src;
+        BlitScaled(copy, srcRect, dstX, dstY, dstW, dstH, tint, flipX);
+        return;
+    }
+    const Rgba t = ToRgba(tint);
+    if (srcRect.w <= 0 || srcRect.h <= 0 || t.a == 0) return;
+    const AxisMap ax = MakeAxis(dstX, dstW, srcRect.x, srcRect.w, flipX);
+    const AxisMap ay = MakeAxis(dstY, dstH, srcRect.y, srcRect.h, false);
+    const Span cols = TrimToSource(CoveredPixels(ax.lo, ax.hi, width_), ax, src.Width());
+    const Span rows = TrimToSource(CoveredPixels(ay.lo, ay.hi, height_), ay, src.Height());
+    if (cols.Empty() || rows.Empty()) return;
+
+    // Every row samples the same source columns, so they are worked out once per blit.
+    thread_local std::vector<int> sourceCols;
+    const int count = cols.last - cols.first;
+    sourceCols.resize(count);
+    for (int i = 0; i < count; ++i) sourceCols[i] = static_cast<int>(ax.Sample(cols.first + i));
+
+    const bool plain = t == Rgba{255, 255, 255, 255};
+    for (int y = rows.first; y < rows.last; ++y) {
+        const Rgba* from = src.Row(static_cast<int>(ay.Sample(y)));
+        Rgba* to = Row(y) + cols.first;
+        if (plain) {
+            CopyRowUntinted(to, from, sourceCols.data(), count);
+        } else {
+            CopyRowTinted(to, from, sourceCols.data(), count, t);
+        }
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/graphics/png_io.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "runtime/graphics/png_stream.h"
+
+namespace rt {
+
+namespace {
+
+// Bigger pictures than this are certainly broken files, not art.
+constexpr png_uint_32 kMaxSide = 8192;
+
+void ConfigureRgba8(png_structp png, png_infop info) {
+    const int colorType = png_get_color_type(png, info);
+    png_set_expand(png);  // palette to RGB, grey below 8 bits to 8, tRNS to alpha
+    if (png_get_bit_depth(png, info) == 16) png_set_scale_16(png);
+    if ((colorType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+    if ((colorType & PNG_COLOR_MASK_ALPHA) == 0 && !png_get_valid(png, info, PNG_INFO_tRNS)) {
+        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    }
+    png_set_interlace_handling(png);
+}
+
+// libpng reports errors by longjmp back to the setjmp here. Nothing with a destructor is alive in
+// this frame when that happens, so the jump skips no cleanup; the caller owns every resource.
+bool DecodeRows(png_structp png, png_infop info, Image* out, std::vector<png_bytep>* rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    ConfigureRgba8(png, info);
+    png_read_update_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    if (png_get_rowbytes(png, info) != size_t{w} * 4) png_error(png, "unexpected pixel layout");
+    *out = Image(static_cast<int>(w), static_cast<int>(h));
+    rows->resize(h);
+    for (png_uint_32 y = 0; y < h; ++y) (*rows)[y] = reinterpret_cast<png_bytep>(out->Row(static_cast<int>(y)));
+    png_read_image(png, rows->data());
+    png_read_end(png, nullptr);
+    return true;
+}
+
+bool EncodeRows(png_structp png, png_infop info, const Image& image, std::vector<png_bytep>* rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_IHDR(png, info, image.Width(), image.Height(), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows->data());
+    png_write_end(png, nullptr);
+    return true;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string SystemError(const std::string& what, const std::string& path) {
+    return what + " '" + path + "': " + std::strerror(errno);
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* error) {
+    File file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        *error = SystemError("cannot open", path);
+        return false;
+    }
+    uint8_t chunk[16384];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes->insert(bytes->end(), chunk, chunk + n);
+    if (std::ferror(file.get())) {
+        *error = SystemError("cannot read", path);
+        return false;
+    }
+    return true;
+}
+
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+    File file(std::fopen(path.c_str(), "wb"));
+    if (!file) {
+        *error = SystemError("cannot create", path);
+        return false;
+    }
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() || std::fflush(file.get()) != 0 ||
+        !SyncToDisk(file.get())) {
+        *error = SystemError("cannot write", path);
+        return false;
+    }
+    if (std::fclose(file.release()) != 0) {
+        *error = SystemError("cannot write", path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+LoadResult LoadPngFromMemory(const uint8_t* data, size_t size, const std::string& name) {
+    LoadResult result;
+    if (size < 8 || png_sig_cmp(data, 0, 8) != 0) {
+        result.error = "'" + name + "' is not a PNG file";
+        return result;
+    }
+    PngErrorSink errors;
+    PngReader reader(&errors);
+    MemorySource source{data, size, 0};
+    Image image;
+    std::vector<png_bytep> rows;
+    if (!reader.Valid()) {
+        result.error = "cannot decode '" + name + "': out of memory";
+        return result;
+    }
+    png_set_read_fn(reader.png, &source, ReadFromMemory);
+    png_set_user_limits(reader.png, kMaxSide, kMaxSide);
+    if (!DecodeRows(reader.png, reader.info, &image, &rows)) {
+        result.error = "cannot decode '" + name + "': " + errors.message;
+        return result;
+    }
+    result.image = std::move(image);
+    return result;
+}
+
+LoadResult LoadPng(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    LoadResult result;
+    if (!ReadWholeFile(path, &bytes, &result.error)) return result;
+    return LoadPngFromMemory(bytes.data(), bytes.size(), path);
+}
+
+bool EncodePng(const Image& image, std::vector<uint8_t>* out, std::string* error) {
+    if (image.Width() == 0 || image.Height() == 0) {
+        *error = "cannot encode an empty picture";
+        return false;
+    }
+    PngErrorSink errors;
+    PngWriter writer(&errors);
+    MemorySink sink{out};
+    std::vector<png_bytep> rows(image.Height());
+    if (!writer.Valid()) {
+        *error = "cannot encode PNG: out of memory";
+        return false;
+    }
+    // libpng takes non-const rows but only reads them when no transformation is set.
+    for (int y = 0; y < image.Height(); ++y) {
+        rows[y] = const_cast<png_bytep>(reinterpret_cast<const uint8_t*>(image.Row(y)));
+    }
+    out->clear();
+    png_set_write_fn(writer.png, &sink, WriteToMemory, FlushMemory);
+    if (!EncodeRows(writer.png, writer.info, image, &rows)) {
+        *error = std::string("cannot encode PNG: ") + errors.message;
+        return false;
+    }
+    return true;
+}
+
+bool SavePng(const Image& image, const std::string& path, std::string* error) {
+    std::string ignored;
+    if (!error) error = &ignored;
+    std::vector<uint8_t> bytes;
+    if (!EncodePng(image, &bytes, error)) {
+        *error += " for '" + path + "'";
+        return false;
+    }
+    const std::string temp = path + ".tmp";
+    if (!WriteWholeFile(temp, bytes, error)) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        *error = SystemError("cannot replace", path);
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace rt

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <bitset>
+#include <optional>
+#include <vector>
+
+#include "runtime/core/math.h"
+
+namespace rt {
+
+enum class Key {
+    Escape,
+    Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+    Enter, F11, LeftAlt, RightAlt,
+    Count
+};
+
+// The keyboard as seen by one frame: which keys went down, went up, or are held.
+class Input {
+public:
+    void BeginFrame() {
+        down_.reset();
+        up_.reset();
+    }
+    void PressKey(Key key) {
+        down_.set(Index(key));
+        held_.set(Index(key));
+    }
+    void ReleaseKey(Key key) {
+        up_.set(Index(key));
+        held_.reset(Index(key));
+    }
+    bool GetKeyDown(Key key) const { return down_.test(Index(key)); }
+    bool GetKeyUp(Key key) const { return up_.test(Index(key)); }
+    bool GetKey(Key key) const { return held_.test(Index(key)); }
+
+private:
+    static size_t Index(Key key) { return static_cast<size_t>(key); }
+    std::bitset<static_cast<size_t>(Key::Count)> down_, up_, held_;
+};
+
+}  // namespace rt

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "runtime/render/camera.h"
+#include "runtime/render/sprite_renderer.h"
+#include "runtime/render/text_label.h"
+#include "runtime/scene/scene.h"
+#include "runtime/text/draw_text.h"
+
+namespace rt {
+
+void Renderer::FrameSize(const Camera& camera, float pixelsPerUnit, int* width, int* height) {
+    const float h = 2 * camera.orthographicSize * pixelsPerUnit;
+    *height = std::max(1, static_cast<int>(std::lround(h)));
+    *width = std::max(1, static_cast<int>(std::lround(h * camera.aspect)));
+}
+
+FrameMapping Renderer::Mapping(const Camera& camera, float pixelsPerUnit, int width, int height) {
+    const Vec3 centre = camera.Object().WorldPosition();
+    return {{centre.x, centre.y}, pixelsPerUnit, width, height};
+}
+
+namespace {
+struct Drawable {
+    int order;
+    size_t sequence;
+    const SpriteRenderer* sprite;
+    const TextLabel* text;
+};
+
+std::vector<Drawable> CollectDrawables(Scene& scene) {
+    std::vector<Drawable> drawables;
+    scene.Root().Visit([&](const SceneObject& o) {
+        if (!o.ActiveSelf()) return false;
+        for (auto& c : o.Components()) {
+            if (!c->enabled) continue;
+            if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && s->sprite)
+                drawables.push_back({s->sortingOrder, drawables.size(), s, nullptr});
+            else if (auto* t = dynamic_cast<const TextLabel*>(c.get()); t && !t->text.empty())
+                drawables.push_back({t->sortingOrder, drawables.size(), nullptr, t});
+        }
+        return true;
+    });
+    std::stable_sort(drawables.begin(), drawables.end(),
+                     [](const Drawable& l, const Drawable& r) { return l.order < r.order; });
+    return drawables;
+}
+
+// Turned sprites (the side bars) are rare: sample them back through the inverse transform.
+void BlitTurned(const Sprite& sprite, const Transform2D& t, const FrameMapping& m, Color tint, Image& frame,
+                float x0, float y0, float w, float h) {
+    const Vec2 corners[4] = {t.Apply(x0, y0), t.Apply(x0 + w, y0), t.Apply(x0, y0 + h), t.Apply(x0 + w, y0 + h)};
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (auto& c : corners) {
+        const Vec2 f = m.ToFrame(c.x, c.y);
+        minX = std::min(minX, f.x), maxX = std::max(maxX, f.x);
+        minY = std::min(minY, f.y), maxY = std::max(maxY, f.y);
+    }
+    const float det = t.a * t.d - t.b * t.c;
+    if (det == 0) return;
+    const int px0 = std::max(0, static_cast<int>(std::ceil(minX - 0.5f)));
+    const int px1 = std::min(frame.Width(), static_cast<int>(std::ceil(maxX - 0.5f)));
+    const int py0 = std::max(0, static_cast<int>(std::ceil(minY - 0.5f)));
+    const int py1 = std::min(frame.Height(), static_cast<int>(std::ceil(maxY - 0.5f)));
+    const Rgba tintBytes = ToRgba(tint);
+    for (int py = py0; py < py1; ++py) {
+        for (int px = px0; px < px1; ++px) {
+            const Vec2 world = m.ToWorld(px + 0.5f, py + 0.5f);
+            const float dx = world.x - t.tx, dy = world.y - t.ty;
+            const float lx = (t.d * dx - t.c * dy) / det, ly = (-t.b * dx + t.a * dy) / det;
+            const int sx = static_cast<int>(std::floor((lx - x0) / w * sprite.rect.w));
+            const int sy = static_cast<int>(std::floor((1 - (ly - y0) / h) * sprite.rect.h));
+            if (sx < 0 || sy < 0 || sx >= sprite.rect.w || sy >= sprite.rect.h) continue;
+            Rgba s = sprite.image->At(sprite.rect.x + sx, sprite.rect.y + sy);
+            s = {static_cast<uint8_t>(s.r * tintBytes.r / 255), static_cast<uint8_t>(s.g * tintBytes.g / 255),
+                 static_cast<uint8_t>(s.b * tintBytes.b / 255), static_cast<uint8_t>(s.a * tintBytes.a / 255)};
+            frame.FillRect(px, py, 1, 1, s);
+        }
+    }
+}
+}  // namespace
+
+void Renderer::Render(Scene& scene, const Camera& camera, float pixelsPerUnit, Image& frame) {
+    frame.Fill(ToRgba(camera.background));
+    const FrameMapping mapping = Mapping(camera, pixelsPerUnit, frame.Width(), frame.Height());
+    for (const Drawable& d : CollectDrawables(scene)) {
+        if (d.sprite)
+            DrawSprite(*d.sprite, mapping, frame);
+        else
+            DrawText(*d.text, mapping, frame);
+    }
+}
+
+void Renderer::DrawSprite(const SpriteRenderer& renderer, const FrameMapping& m, Image& frame) {
+    const Sprite& sprite = *renderer.sprite;
+    const Transform2D t = renderer.Object().WorldTransform();
+    const float w = sprite.WidthUnits(), h = sprite.HeightUnits();
+    const float x0 = -sprite.pivot.x * w, y0 = -sprite.pivot.y * h;
+    if (t.b != 0 || t.c != 0) {
+        BlitTurned(sprite, t, m, renderer.color, frame, x0, y0, w, h);
+        return;
+    }
+    // Frame y grows downwards, so the sprite's top edge (local y0 + h) gives the destination's top.
+    const Vec2 topLeft = m.ToFrame(t.a * x0 + t.tx, t.d * (y0 + h) + t.ty);
+    const Vec2 bottomRight = m.ToFrame(t.a * (x0 + w) + t.tx, t.d * y0 + t.ty);
+    frame.BlitScaled(*sprite.image, sprite.rect, topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
+                     bottomRight.y - topLeft.y, renderer.color, renderer.flipX);
+}
+
+}  // namespace rt
+
+namespace rt {
+
+void Renderer::DrawText(const TextLabel& label, const FrameMapping& m, Image& frame) {
+    const Transform2D t = label.Object().WorldTransform();
+    // Font pixels snap to whole frame pixels so text stays crisp at any keypad scale.
+    const float scale = label.fontScale * t.ScaleY() * m.pixelsPerUnit / 32.0f;
+    const int pixelScale = std::max(1, static_cast<int>(std::lround(scale)));
+    const float fontPixelsPerUnit = m.pixelsPerUnit * t.ScaleY() / pixelScale;
+    const TextLayout& layout = label.Layout(fontPixelsPerUnit);
+    const float boxW = label.boxSize.x > 0 ? label.boxSize.x * t.ScaleX() * m.pixelsPerUnit
+                                           : static_cast<float>(layout.Width() * pixelScale);
+    const float boxH = label.boxSize.y > 0 ? label.boxSize.y * t.ScaleY() * m.pixelsPerUnit
+                                           : static_cast<float>(layout.Height() * pixelScale);
+    const Vec2 centre = t.Apply(label.offset.x, label.offset.y);
+    const Vec2 c = m.ToFrame(centre.x, centre.y);
+    const int originX = static_cast<int>(std::lround(c.x - boxW / 2));
+    const int originY = static_cast<int>(std::lround(c.y - boxH / 2));
+    rt::DrawText(frame, layout, originX, originY, pixelScale, Color{1, 1, 1, 1});
+}
+
+}  // namespace rt

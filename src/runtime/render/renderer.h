@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/core/math.h"
+#include "runtime/graphics/image.h"
+
+namespace rt {
+
+class Camera;
+class Scene;
+class SpriteRenderer;
+class TextLabel;
+
+// Where the camera's view lands in a frame of pixels.
+struct FrameMapping {
+    Vec2 cameraCentre;
+    float pixelsPerUnit = 32;
+    int width = 0, height = 0;
+
+    Vec2 ToFrame(float worldX, float worldY) const {
+        return {(worldX - cameraCentre.x) * pixelsPerUnit + width * 0.5f,
+                (cameraCentre.y - worldY) * pixelsPerUnit + height * 0.5f};
+    }
+    Vec2 ToWorld(float frameX, float frameY) const {
+        return {(frameX - width * 0.5f) / pixelsPerUnit + cameraCentre.x,
+                cameraCentre.y - (frameY - height * 0.5f) / pixelsPerUnit};
+    }
+};
+
+// Draws the visible scene through a camera into one RGBA frame: the same pixels on screen and in tests.
+class Renderer {
+public:
+    // The frame's size for a camera at a pixel density: the camera's view height and aspect decide it.
+    static void FrameSize(const Camera& camera, float pixelsPerUnit, int* width, int* height);
+    static FrameMapping Mapping(const Camera& camera, float pixelsPerUnit, int width, int height);
+
+    // Renders into `frame`, which keeps its size.
+    void Render(Scene& scene, const Camera& camera, float pixelsPerUnit, Image& frame);
+
+private:
+    void DrawSprite(const SpriteRenderer& sprite, const FrameMapping& mapping, Image& frame);
+    void DrawText(const TextLabel& label, const FrameMapping& mapping, Image& frame);
+};
+
+}  // namespace rt

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/render/sprite.h"
+#include "runtime/scene/component.h"
+#include "runtime/scene/field_set.h"
+#include "runtime/assets/asset_fields.h"
+
+namespace rt {
+
+// Draws a sprite at its object's place, tinted by a colour with alpha.
+class SpriteRenderer : public Component {
+public:
+    SpriteRef sprite;
+    Color color{1, 1, 1, 1};
+    bool flipX = false;
+    int sortingOrder = 0;
+
+    static void Describe(FieldSet<SpriteRenderer>& fields) {
+        fields.Add("sprite", &SpriteRenderer::sprite)
+            .Add("color", &SpriteRenderer::color)
+            .Add("flipX", &SpriteRenderer::flipX)
+            .Add("sortingOrder", &SpriteRenderer::sortingOrder);
+    }
+};
+
+}  // namespace rt

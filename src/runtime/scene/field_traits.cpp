@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/scene/field_traits.h"
+
+#include <cmath>
+#include <limits>
+
+#include "runtime/scene/scene_object.h"
+
+namespace rt {
+
+std::string JsonTypeName(const nlohmann::json& value) {
+    switch (value.type()) {
+        case nlohmann::json::value_t::null: return "null";
+        case nlohmann::json::value_t::boolean: return "a boolean";
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned: return "an integer";
+        case nlohmann::json::value_t::number_float: return "a number";
+        case nlohmann::json::value_t::string: return "a string";
+        case nlohmann::json::value_t::array: return "a list";
+        case nlohmann::json::value_t::object: return "an object";
+        default: return "an unsupported value";
+    }
+}
+
+void FieldTraits<bool>::Load(const nlohmann::json& j, bool& v, LoadContext& c) {
+    if (!j.is_boolean()) return c.Error("expected a boolean, found " + JsonTypeName(j));
+    v = j.get<bool>();
+}
+
+void FieldTraits<int>::Load(const nlohmann::json& j, int& v, LoadContext& c) {
+    if (!j.is_number_integer()) return c.Error("expected an integer, found " + JsonTypeName(j));
+    const auto wide = j.get<long long>();
+    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
+        return c.Error("integer out of range");
+    v = static_cast<int>(wide);
+}
+
+void FieldTraits<float>::Load(const nlohmann::json& j, float& v, LoadContext& c) {
+    if (!j.is_number()) return c.Error("expected a number, found " + JsonTypeName(j));
+    v = j.get<float>();
+}
+
+void FieldTraits<std::string>::Load(const nlohmann::json& j, std::string& v, LoadContext& c) {
+    if (!j.is_string()) return c.Error("expected a string, found " + JsonTypeName(j));
+    v = j.get<std::string>();
+}
+
+namespace {
+bool LoadNumbers(const nlohmann::json& j, float* out, size_t count, LoadContext& c) {
+    if (!j.is_array() || j.size() != count) {
+        c.Error("expected a list of " + std::to_string(count) + " numbers, found " + JsonTypeName(j));
+        return false;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (!j[i].is_number()) {
+            c.Error("expected a number at index " + std::to_string(i) + ", found " + JsonTypeName(j[i]));
+            return false;
+        }
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+int HexDigit(char ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+void FieldTraits<Vec2>::Load(const nlohmann::json& j, Vec2& v, LoadContext& c) {
+    float n[2];
+    if (LoadNumbers(j, n, 2, c)) v = {n[0], n[1]};
+}
+
+void FieldTraits<Vec3>::Load(const nlohmann::json& j, Vec3& v, LoadContext& c) {
+    float n[3];
+    if (LoadNumbers(j, n, 3, c)) v = {n[0], n[1], n[2]};
+}
+
+// Colours are "#rrggbb" or "#rrggbbaa", as artists pick them.
+void FieldTraits<Color>::Load(const nlohmann::json& j, Color& v, LoadContext& c) {
+    const std::string text = j.is_string() ? j.get<std::string>() : "";
+    if (text.size() != 7 && text.size() != 9) return c.Error("expected a colour \"#rrggbb[aa]\"");
+    if (text[0] != '#') return c.Error("expected a colour \"#rrggbb[aa]\"");
+    float channel[4] = {1, 1, 1, 1};
+    for (size_t i = 1, k = 0; i < text.size(); i += 2, ++k) {
+        const int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
+        if (hi < 0 || lo < 0) return c.Error("bad hexadecimal digit in colour '" + text + "'");
+        channel[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    v = {channel[0], channel[1], channel[2], channel[3]};
+}
+
+SceneObject* ResolveReference(const std::string& path, const LoadContext& context) {
+    SceneObject* target = context.owner ? context.owner->Find(path) : nullptr;
+    if (!target) context.Error("no object at '" + path + "'");
+    return target;
+}
+
+void FieldTraits<SceneObject*>::Load(const nlohmann::json& j, SceneObject*& v, LoadContext& c) {
+    if (j.is_null()) {
+        v = nullptr;
+        return;
+    }
+    if (!j.is_string()) return c.Error("expected an object path (string), found " + JsonTypeName(j));
+    c.Defer([&v, path = j.get<std::string>(), c] { v = ResolveReference(path, c); });
+}
+
+void FieldTraits<SceneObject*>::Copy(SceneObject* const& source, SceneObject*& target, CopyContext& c) {
+    auto it = c.objects.find(source);
+    target = it == c.objects.end() ? source : it->second;
+}
+
+}  // namespace rt

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/core/math.h"
+#include "runtime/scene/component.h"
+
+namespace rt {
+
+class Assets;
+class Component;
+class SceneObject;
+
+// Where a value being loaded comes from, and where its problems are reported.
+struct LoadContext {
+    std::string file;        // the scene data file
+    std::string objectPath;  // the object's path in the scene
+    std::string field;       // "Type.field"
+    SceneObject* owner = nullptr;
+    Assets* assets = nullptr;
+    std::vector<std::string>* errors = nullptr;
+    // Reference lookups wait until every object of the scene exists.
+    std::vector<std::function<void()>>* deferred = nullptr;
+
+    std::string Where() const { return file + ": " + objectPath + ": " + field + ": "; }
+    void Error(const std::string& what) const { errors->push_back(Where() + what); }
+    void Defer(std::function<void()> action) const { deferred->push_back(std::move(action)); }
+};
+
+// Pointers into a copied subtree are redirected to the copies; others stay as they are.
+struct CopyContext {
+    std::unordered_map<const SceneObject*, SceneObject*> objects;
+    std::unordered_map<const Component*, Component*> components;
+};
+
+std::string JsonTypeName(const nlohmann::json& value);
+
+// How one type of field is named, loaded and copied. Specialised per supported type.
+template <class V, class Enable = void>
+struct FieldTraits;
+
+template <class V>
+struct PlainCopy {
+    static void Copy(const V& source, V& target, CopyContext&) { target = source; }
+};
+
+template <>
+struct FieldTraits<bool> : PlainCopy<bool> {
+    static std::string Name() { return "bool"; }
+    static void Load(const nlohmann::json& j, bool& v, LoadContext& c);
+};
+template <>
+struct FieldTraits<int> : PlainCopy<int> {
+    static std::string Name() { return "int"; }
+    static void Load(const nlohmann::json& j, int& v, LoadContext& c);
+};
+template <>
+struct FieldTraits<float> : PlainCopy<float> {
+    static std::string Name() { return "float"; }
+    static void Load(const nlohmann::json& j, float& v, LoadContext& c);
+};
+template <>
+struct FieldTraits<std::string> : PlainCopy<std::string> {
+    static std::string Name() { return "string"; }
+    static void Load(const nlohmann::json& j, std::string& v, LoadContext& c);
+};
+template <>
+struct FieldTraits<Vec2> : PlainCopy<Vec2> {
+    static std::string Name() { return "vector2"; }
+    static void Load(const nlohmann::json& j, Vec2& v, LoadContext& c);
+};
+template <>
+struct FieldTraits<Vec3> : PlainCopy<Vec3> {
+    static std::string Name() { return "vector3"; }
+    static void Load(const nlohmann::json& j, Vec3& v, LoadContext& c);
+};
+template <>
+struct FieldTraits<Color> : PlainCopy<Color> {
+    static std::string Name() { return "colour"; }
+    static void Load(const nlohmann::json& j, Color& v, LoadContext& c);
+};
+
+// A reference to another object, written as its path (absolute, or relative to the owner).
+template <>
+struct FieldTraits<SceneObject*> {
+    static std::string Name() { return "object reference"; }
+    static void Load(const nlohmann::json& j, SceneObject*& v, LoadContext& c);
+    static void Copy(SceneObject* const& source, SceneObject*& target, CopyContext& c);
+};
+
+// Finds the object a reference names and reports a missing one; shared by object and component refs.
+SceneObject* ResolveReference(const std::string& path, const LoadContext& context);
+
+template <class T>
+constexpr bool kIsComponentReference = std::is_polymorphic_v<T> && !std::is_same_v<T, SceneObject>;
+
+// A reference to a component of type T (or implementing interface T) on the object at a path.
+template <class T>
+struct FieldTraits<T*, std::enable_if_t<kIsComponentReference<T>>> {
+    static std::string Name() { return "reference"; }
+    static void Load(const nlohmann::json& j, T*& v, LoadContext& c) {
+        if (j.is_null()) {
+            v = nullptr;
+            return;
+        }
+        if (!j.is_string()) {
+            c.Error("expected an object path (string), found " + JsonTypeName(j));
+            return;
+        }
+        c.Defer([&v, path = j.get<std::string>(), c] {
+            SceneObject* target = ResolveReference(path, c);
+            if (!target) return;
+            v = FindComponentOn<T>(*target);
+            if (!v) c.Error("object '" + path + "' has no component of the required type");
+        });
+    }
+    static void Copy(T* const& source, T*& target, CopyContext& c) {
+        auto it = c.components.find(dynamic_cast<const Component*>(source));
+        target = it == c.components.end() ? source : dynamic_cast<T*>(it->second);
+    }
+    template <class U>
+    static U* FindComponentOn(SceneObject& object);
+};
+
+template <class V>
+struct FieldTraits<std::vector<V>> {
+    static std::string Name() { return "list of " + FieldTraits<V>::Name(); }
+    static void Load(const nlohmann::json& j, std::vector<V>& v, LoadContext& c) {
+        if (!j.is_array()) {
+            c.Error("expected a list, found " + JsonTypeName(j));
+            return;
+        }
+        // Sized first: deferred reference lookups keep pointers into the elements.
+        v.assign(j.size(), V{});
+        for (size_t i = 0; i < j.size(); ++i) FieldTraits<V>::Load(j[i], v[i], c);
+    }
+    static void Copy(const std::vector<V>& source, std::vector<V>& target, CopyContext& c) {
+        target.assign(source.size(), V{});
+        for (size_t i = 0; i < source.size(); ++i) FieldTraits<V>::Copy(source[i], target[i], c);
+    }
+};
+
+}  // namespace rt
+
+#include "runtime/scene/scene_object.h"
+
+namespace rt {
+template <class T>
+template <class U>
+U* FieldTraits<T*, std::enable_if_t<kIsComponentReference<T>>>::FindComponentOn(SceneObject& object) {
+    return object.GetComponent<U>();
+}
+}  // namespace rt

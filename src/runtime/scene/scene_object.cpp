@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/scene/scene_object.h"
+
+#include <algorithm>
+
+#include "runtime/scene/component.h"
+#include "runtime/scene/scene.h"
+
+namespace rt {
+
+SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() {
+    // Children go first, so a component never outlives the objects beneath it.
+    children_.clear();
+    for (auto& c : components_) c->Destroyed();
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void SceneObject::SetActive(bool active) { active_ = active; }
+
+SceneObject& SceneObject::AddChild(std::string name) {
+    auto child = std::make_unique<SceneObject>(*scene_, std::move(name));
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+    return *children_.back();
+}
+
+std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
+    auto it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == &child; });
+    if (it == children_.end()) return nullptr;
+    auto owned = std::move(*it);
+    children_.erase(it);
+    owned->parent_ = nullptr;
+    return owned;
+}
+
+void SceneObject::SetParent(SceneObject& parent) {
+    if (parent_ == &parent || !parent_) return;
+    for (const SceneObject* p = &parent; p; p = p->parent_)
+        if (p == this) return;  // would make a cycle
+    auto owned = parent_->DetachChild(*this);
+    owned->parent_ = &parent;
+    parent.children_.push_back(std::move(owned));
+}
+
+SceneObject* SceneObject::Find(std::string_view path) {
+    SceneObject* node = this;
+    if (!path.empty() && path.front() == '/') {
+        while (node->parent_) node = node->parent_;
+        path.remove_prefix(1);
+    }
+    while (!path.empty() && node) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            node = node->parent_;
+            continue;
+        }
+        SceneObject* next = nullptr;
+        for (auto& child : node->children_)
+            if (child->name_ == part) {
+                next = child.get();
+                break;
+            }
+        node = next;
+    }
+    return node;
+}
+
+std::string SceneObject::Path() const {
+    if (!parent_) return "";
+    return parent_->Path() + "/" + name_;
+}
+
+Transform2D SceneObject::WorldTransform() const {
+    const Transform2D local = Transform2D::Local(localPosition, localScale, quarterTurns);
+    return parent_ ? parent_->WorldTransform().Then(local) : local;
+}
+
+void SceneObject::SetWorldPosition(const Vec3& position) {
+    if (!parent_) {
+        localPosition = position;
+        return;
+    }
+    const Transform2D p = parent_->WorldTransform();
+    const float det = p.a * p.d - p.b * p.c;
+    if (det == 0) return;
+    const float dx = position.x - p.tx, dy = position.y - p.ty;
+    localPosition.x = (p.d * dx - p.c * dy) / det;
+    localPosition.y = (-p.b * dx + p.a * dy) / det;
+    localPosition.z = position.z - p.tz;
+}
+
+Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+    component->object_ = this;
+    components_.push_back(std::move(component));
+    return *components_.back();
+}
+
+}  // namespace rt

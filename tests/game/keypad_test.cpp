@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+#include "game/console_fixture.h"
+
+namespace {
+
+using rt::Key;
+
+class KeypadTest : public ConsoleFixture {
+protected:
+    void SetUp() override {
+        ConsoleFixture::SetUp();
+        StartScene();
+        QuorvikEngine::SetButtons("Up", nullptr, "", "Left", nullptr, "Right", "a", "b", "c");
+    }
+};
+
+TEST_F(KeypadTest, SetButtonsActivatesLabelsAndHidesNulls) {
+    EXPECT_TRUE(buttons[0]->isActive());
+    EXPECT_EQ(LabelText(0), "Up");
+    EXPECT_EQ(Shown(0), "up");
+    EXPECT_FALSE(buttons[1]->isActive());
+    EXPECT_EQ(Shown(1), "inactive");
+    EXPECT_TRUE(buttons[2]->isActive());  // an empty label is still an active button
+    EXPECT_EQ(LabelText(2), "");
+}
+
+TEST_F(KeypadTest, NullLabelKeepsTheOldTextForLaterReactivation) {
+    QuorvikEngine::SetButtons(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(LabelText(0), "");
+    buttons[0]->SetActive(true);
+    EXPECT_EQ(LabelText(0), "Up");
+}
+
+TEST_F(KeypadTest, PointerClickFiresOnReleaseOnly) {
+    buttons[0]->OnPointerDown();
+    EXPECT_EQ(Shown(0), "down");
+    EXPECT_TRUE(clicks.empty());
+    buttons[0]->OnPointerUp(true);
+    EXPECT_EQ(Shown(0), "up");
+    EXPECT_EQ(clicks, std::vector<int>{0});
+}
+
+TEST_F(KeypadTest, LeavingTheButtonCancelsEvenIfThePointerComesBack) {
+    buttons[3]->OnPointerDown();
+    buttons[3]->OnPointerExit();
+    EXPECT_EQ(Shown(3), "up");
+    buttons[3]->OnPointerEnter();
+    buttons[3]->OnPointerUp(true);
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(KeypadTest, ReleaseOfADeactivatedButtonDoesNotClick) {
+    buttons[5]->OnPointerDown();
+    buttons[5]->SetActive(false);
+    buttons[5]->OnPointerUp(true);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(Shown(5), "inactive");
+}
+
+TEST_F(KeypadTest, InactiveButtonIgnoresPresses) {
+    buttons[1]->OnPointerDown();
+    EXPECT_FALSE(buttons[1]->pressed);
+    EXPECT_EQ(Shown(1), "inactive");
+}
+
+TEST_F(KeypadTest, KeypadDigitsMapToTheButtonLayout) {
+    const std::pair<Key, int> layout[] = {{Key::Keypad7, 0}, {Key::Keypad9, 2}, {Key::Keypad4, 3},
+                                          {Key::Keypad6, 5}, {Key::Keypad1, 6}, {Key::Keypad2, 7},
+                                          {Key::Keypad3, 8}};
+    for (auto [key, button] : layout) {
+        clicks.clear();
+        KeyFrame({key});
+        EXPECT_EQ(Shown(button), "down") << button;
+        KeyFrame({}, {key});
+        EXPECT_EQ(clicks, std::vector<int>{button});
+    }
+}
+
+TEST_F(KeypadTest, KeyOfAnInactiveButtonIsPassedOver) {
+    KeyFrame({Key::Keypad5}, {Key::Keypad5});  // button 4 has no label
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_FALSE(buttons[4]->pressed);
+}
+
+TEST_F(KeypadTest, OnlyTheFirstKeyOfTheChainIsPressed) {
+    KeyFrame({Key::Keypad7, Key::Keypad9});
+    EXPECT_TRUE(buttons[0]->pressed);
+    EXPECT_FALSE(buttons[2]->pressed);
+}
+
+TEST_F(KeypadTest, PressAndReleaseInOneFrameClicks) {
+    KeyFrame({Key::Keypad4}, {Key::Keypad4});
+    EXPECT_EQ(clicks, std::vector<int>{3});
+}
+
+TEST_F(KeypadTest, KeyUpClicksWhenAnEarlierPressIsStillSet) {
+    KeyFrame({Key::Keypad8});  // button 1 inactive: ignored
+    buttons[1]->SetActive(true);
+    buttons[1]->pressed = true;  // left over from an earlier click
+    KeyFrame({}, {Key::Keypad8});
+    EXPECT_EQ(clicks, std::vector<int>{1});
+}
+
+TEST_F(KeypadTest, EscapeTogglesTheExitOverlay) {
+    EXPECT_FALSE(exitOverlay->ActiveSelf());  // hidden at start
+    KeyFrame({Key::Escape});
+    EXPECT_TRUE(exitOverlay->ActiveSelf());
+    KeyFrame({Key::Escape});
+    EXPECT_FALSE(exitOverlay->ActiveSelf());
+}
+
+TEST_F(KeypadTest, EscapeWithoutAnOverlayDoesNothing) {
+    engine->exitObject = nullptr;
+    KeyFrame({Key::Escape});
+    EXPECT_FALSE(exitOverlay->ActiveSelf());
+}
+
+}  // namespace

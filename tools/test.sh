@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds everything with warnings as errors under AddressSanitizer and UBSan, then runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/bootstrap.sh
+cmake --preset ci >/dev/null
+cmake --build --preset ci
+ctest --preset ci
