@@ -41,11 +41,13 @@ std::vector<std::string> GameApp::Load() {
     std::vector<std::string> problems;
     auto palette = LoadPaletteFile(options_.dataDir + "/palette.json", &problems);
     assets_ = std::make_unique<rt::Assets>(options_.dataDir, palette);
-    rt::SceneServices services{assets_.get(), preferences_.get(), files_.get(), &registry_, nullptr};
+    if (!audio_.Library().Load(options_.dataDir + "/audio"))
+        problems.insert(problems.end(), audio_.Library().Errors().begin(), audio_.Library().Errors().end());
+    rt::SceneServices services{assets_.get(), preferences_.get(), files_.get(), &registry_, &audio_};
     scene_ = std::make_unique<rt::Scene>(services);
     if (!problems.empty()) return problems;
 
-    rt::SceneLoader loader(registry_, assets_.get());
+    rt::SceneLoader loader(registry_, assets_.get(), &audio_.Library());
     problems = loader.LoadManifest(*scene_, options_.dataDir, kManifest);
     if (!problems.empty()) return problems;
     try {
@@ -136,8 +138,9 @@ bool GameApp::Frame(rt::Platform& platform) {
     return !scene_->QuitRequested();
 }
 
-int GameApp::Run(rt::Platform& platform) {
-    while (!options_.frames || frameNumber_ < *options_.frames) {
+int GameApp::Run(rt::Platform& platform, std::optional<int> frameLimit) {
+    platform.AttachAudio(audio_.GetMixer());
+    while (!frameLimit || frameNumber_ < *frameLimit) {
         if (!Frame(platform)) break;
     }
     std::string error;

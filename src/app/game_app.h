@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "app/press_script.h"
+#include "runtime/audio/audio_system.h"
 #include "runtime/assets/assets.h"
 #include "runtime/graphics/image.h"
 #include "runtime/input/pointer.h"
@@ -31,12 +32,15 @@ public:
     std::vector<std::string> Load();
     // One frame: input, script, update, render, present. False once the game should end.
     bool Frame(rt::Platform& platform);
-    // Frames until the window closes, the game quits or --frames runs out; returns the exit code.
-    int Run(rt::Platform& platform);
+    // Frames until the window closes, the game quits or the frame limit is reached; returns the exit code.
+    int Run(rt::Platform& platform, std::optional<int> frameLimit);
 
     rt::Scene& GetScene() { return *scene_; }
+    rt::AudioSystem& Audio() { return audio_; }
     const rt::Image& LastFrame() const { return frame_; }
     int FrameNumber() const { return frameNumber_; }
+    int ScriptLength() const { return script_.LastFrame(); }
+    // Scripted input: the --press list and the --script file.
     std::optional<std::string> AddScript(const std::string& pressList, const std::string& scriptFile);
     bool WriteScreenshot(const std::string& file, std::string* error) const;
     bool WriteDump(const std::string& file, std::string* error) const;
@@ -50,6 +54,7 @@ private:
     std::unique_ptr<rt::PersistentFiles> files_;
     std::unique_ptr<rt::Preferences> preferences_;
     std::unique_ptr<rt::Assets> assets_;
+    rt::AudioSystem audio_;
     rt::ComponentRegistry registry_;
     std::unique_ptr<rt::Scene> scene_;
     rt::PointerRouter pointer_;

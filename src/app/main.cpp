@@ -3,8 +3,27 @@
 
 #include "app/game_app.h"
 #include "app/options.h"
+#include "runtime/audio/wav_writer.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
+
+namespace {
+int RenderAudio(GameApp& app, const AppOptions& options) {
+    const bool music = !options.music.empty();
+    const std::string& name = music ? options.music : options.sound;
+    auto clip = app.Audio().Library().Find(name);
+    if (!clip || options.wavFile.empty()) {
+        std::cerr << "quorvik: " << (clip ? "--wav FILE is needed" : "no tune or sound named '" + name + "'") << '\n';
+        return 1;
+    }
+    std::string error;
+    if (!rt::RenderClipToWav(clip, options.seconds, music, options.wavFile, &error)) {
+        std::cerr << "quorvik: " << error << '\n';
+        return 1;
+    }
+    return 0;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -25,10 +44,12 @@ int main(int argc, char** argv) {
     for (const auto& problem : problems) std::cerr << problem << '\n';
     if (options.checkData) return problems.empty() ? 0 : 1;
     if (!problems.empty()) return 1;
+    if (!options.music.empty() || !options.sound.empty()) return RenderAudio(app, options);
 
     if (options.headless) {
+        // Without --frames a headless run plays its script and stops.
         HeadlessPlatform platform(options.width, options.height);
-        return app.Run(platform);
+        return app.Run(platform, options.frames.value_or(app.ScriptLength() + 1));
     }
     std::string error;
     auto platform = SdlPlatform::Create("Quorvik", options.width, options.height, &error);
@@ -36,5 +57,5 @@ int main(int argc, char** argv) {
         std::cerr << "quorvik: " << error << '\n';
         return 1;
     }
-    return app.Run(*platform);
+    return app.Run(*platform, options.frames);
 }

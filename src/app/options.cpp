@@ -31,7 +31,9 @@ std::string UsageText() {
            "  --user-dir DIR        where preferences and saved games are kept\n"
            "  --seed N              seed of the random source\n"
            "  --size WxH            screen size in pixels (headless) or first window size\n"
-           "  --check-data          load all content, list every problem, exit 0 or 1\n";
+           "  --check-data          load all content, list every problem, exit 0 or 1\n"
+           "  --music NAME / --sound NAME --wav FILE [--seconds N]\n"
+           "                        render a tune or a sound through the game's mixer to a WAV file\n";
 }
 
 std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& options) {
@@ -59,6 +61,15 @@ std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& optio
             options.seed = n;
         } else if (arg == "--size") {
             if (!value(v) || !ParseSize(v, options.width, options.height)) return "--size needs WIDTHxHEIGHT";
+        } else if (arg == "--music") {
+            if (!value(options.music)) return "--music needs the name of a tune";
+        } else if (arg == "--sound") {
+            if (!value(options.sound)) return "--sound needs the name of a sound";
+        } else if (arg == "--wav") {
+            if (!value(options.wavFile)) return "--wav needs a file";
+        } else if (arg == "--seconds") {
+            if (!value(v) || !ParseNumber(v, options.seconds) || options.seconds < 0 || options.seconds > 3600)
+                return "--seconds needs a number of seconds";
         } else if (arg == "--press") {
             if (!value(options.pressList)) return "--press needs a list of buttons";
         } else if (arg == "--script") {

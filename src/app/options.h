@@ -18,6 +18,9 @@ struct AppOptions {
     std::optional<unsigned long long> seed;
     int width = 288, height = 512;      // "--size WxH": the headless screen or the first window size
     bool checkData = false;             // "--check-data"
+    std::string music, sound;           // "--music NAME" / "--sound NAME": render to --wav and stop
+    double seconds = 0;                 // "--seconds": how long to render; 0 is the clip's own length
+    std::string wavFile;                // "--wav"
     bool help = false;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/game_components.h"
 
+#include "game/audio/audio_manager.h"
 #include "game/combat/strategy.h"
 #include "game/console/camera_scaler.h"
 #include "game/console/quit_button.h"
@@ -14,16 +15,28 @@
 #include "game/views/dev_view.h"
 #include "runtime/scene/component_registry.h"
 
-void RegisterGameComponents(rt::ComponentRegistry& registry) {
+namespace {
+void RegisterConsoleComponents(rt::ComponentRegistry& registry) {
     registry.Register<QuorvikEngine>("QuorvikEngine");
     registry.Register<SpriteButton>("SpriteButton");
     registry.Register<QuitButton>("QuitButton");
     registry.Register<ScanlineTransparencyButton>("ScanlineTransparencyButton");
     registry.Register<CameraScaler>("CameraScaler");
-    registry.Register<GameManager>("GameManager");
-    registry.Register<DataManager>("DataManager");
     registry.Register<TextWithShadow>("TextWithShadow");
     registry.Register<WriteManager>("WriteManager");
+}
+
+void RegisterManagerComponents(rt::ComponentRegistry& registry) {
+    registry.Register<GameManager>("GameManager");
+    registry.Register<DataManager>("DataManager");
     registry.Register<Strategy>("Strategy");
+    registry.Register<AudioManager>("AudioManager");
+}
+}  // namespace
+
+void RegisterGameComponents(rt::ComponentRegistry& registry) {
+    RegisterConsoleComponents(registry);
+    RegisterManagerComponents(registry);
     registry.Register<DevView>("DevView");
+    // Each subsystem adds its components here, one call per subsystem.
 }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace rt {
 namespace {
 
 constexpr Rgba kBlack{0, 0, 0, 255};
-constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255};
 
 // A 2 x 2 source whose pixels read as letters: A B on top, C D below.
 Image Quad() {
@@ -60,7 +62,8 @@ TEST(ImageTest, StoresPixelsRowMajorAndIgnoresWritesOutside) {
 }
 
 TEST(ImageTest, Div255RoundsExactlyOverItsWholeRange) {
-    for (unsigned x = 0; x <= 65535; ++x) ASSERT_EQ(Div255(x), static_cast<unsigned>(std::lround(x / 255.0))) << x;
+    for (unsigned x = 0; x <= 65535; ++x)
+        ASSERT_EQ(Div255(x), static_cast<unsigned>(std::lround(x / 255.0))) << x;
 }
 
 TEST(ImageTest, FillRectClipsAndBlends) {
@@ -82,6 +85,9 @@ struct BlitCase {
     bool flipX;
     std::vector<std::string> expected;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const BlitCase& c, std::ostream* os) { *os << c.name; }
 
 class BlitGeometryTest : public testing::TestWithParam<BlitCase> {};
 
@@ -110,14 +116,34 @@ INSTANTIATE_TEST_SUITE_P(
         BlitCase{"TooThinToCoverACentre", kAll, 0.1f, 0, 0.3f, 2, false, {"....", "....", "....", "...."}},
         BlitCase{"SubRectangle", {1, 0, 1, 2}, 0, 0, 1, 2, false, {"B...", "D...", "....", "...."}},
         BlitCase{"SourcePartlyOutside", {1, -1, 2, 2}, 0, 0, 2, 2, false, {"....", "B...", "....", "...."}},
-        BlitCase{"SourceFarOutside", {INT_MAX - 1, 0, 2, 2}, 0, 0, 2, 2, false, {"....", "....", "....", "...."}},
+        BlitCase{
+            "SourceFarOutside", {INT_MAX - 1, 0, 2, 2}, 0, 0, 2, 2, false, {"....", "....", "....", "...."}},
         BlitCase{"EmptySource", {0, 0, 0, 2}, 0, 0, 2, 2, false, {"....", "....", "....", "...."}},
         BlitCase{"FarAway", kAll, 1e9f, -1e9f, 2, 2, false, {"....", "....", "....", "...."}},
         BlitCase{"HugeCoversAll", kAll, -10, -10, 1e9f, 1e9f, false, {"AAAA", "AAAA", "AAAA", "AAAA"}},
-        BlitCase{"VastCoversAll", {0, 0, 1, 1}, -1e30f, -1e30f, 2e30f, 2e30f, false, {"AAAA", "AAAA", "AAAA", "AAAA"}},
-        BlitCase{"NotANumber", kAll, std::numeric_limits<float>::quiet_NaN(), 0, 2, 2, false,
+        BlitCase{"VastCoversAll",
+                 {0, 0, 1, 1},
+                 -1e30f,
+                 -1e30f,
+                 2e30f,
+                 2e30f,
+                 false,
+                 {"AAAA", "AAAA", "AAAA", "AAAA"}},
+        BlitCase{"NotANumber",
+                 kAll,
+                 std::numeric_limits<float>::quiet_NaN(),
+                 0,
+                 2,
+                 2,
+                 false,
                  {"....", "....", "....", "...."}},
-        BlitCase{"Infinite", kAll, 0, 0, std::numeric_limits<float>::infinity(), 2, false,
+        BlitCase{"Infinite",
+                 kAll,
+                 0,
+                 0,
+                 std::numeric_limits<float>::infinity(),
+                 2,
+                 false,
                  {"....", "....", "....", "...."}}),
     [](const testing::TestParamInfo<BlitCase>& info) { return std::string(info.param.name); });
 
@@ -127,6 +153,9 @@ struct TintCase {
     Color tint;
     Rgba expected;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const TintCase& c, std::ostream* os) { *os << c.name; }
 
 class BlitColourTest : public testing::TestWithParam<TintCase> {};
 
@@ -140,18 +169,31 @@ TEST_P(BlitColourTest, TintsAndBlends) {
 constexpr Rgba kGrey{100, 100, 100, 255};
 INSTANTIATE_TEST_SUITE_P(
     Cases, BlitColourTest,
-    testing::Values(TintCase{"OpaqueOverwrites", {200, 100, 50, 255}, kGrey, {}, {200, 100, 50, 255}},
-                    TintCase{"TransparentLeavesDestination", {200, 100, 50, 0}, kGrey, {}, kGrey},
-                    TintCase{"HalfAlphaBlends", {255, 0, 0, 128}, kBlack, {}, {128, 0, 0, 255}},
-                    TintCase{"TintMultipliesColour", kWhite, kBlack, {0.5f, 1, 0, 1}, {128, 255, 0, 255}},
-                    TintCase{"TintAlphaFades", {200, 0, 0, 255}, kBlack, {1, 1, 1, 0.5f}, {100, 0, 0, 255}},
-                    TintCase{"ZeroTintAlphaDrawsNothing", kWhite, kGrey, {1, 1, 1, 0}, kGrey},
-                    TintCase{"TintOnTranslucentSource", {255, 255, 255, 128}, kBlack, {1, 0, 0, 0.5f},
-                             {64, 0, 0, 255}},
-                    TintCase{"OntoTransparentTakesSource", {10, 20, 30, 128}, {}, {}, {10, 20, 30, 128}},
-                    TintCase{"OntoTranslucentCombinesAlpha", {255, 0, 0, 128}, {0, 0, 255, 128}, {},
-                             {170, 0, 85, 192}}),
+    testing::Values(
+        TintCase{"OpaqueOverwrites", {200, 100, 50, 255}, kGrey, {}, {200, 100, 50, 255}},
+        TintCase{"TransparentLeavesDestination", {200, 100, 50, 0}, kGrey, {}, kGrey},
+        TintCase{"HalfAlphaBlends", {255, 0, 0, 128}, kBlack, {}, {128, 0, 0, 255}},
+        TintCase{"TintMultipliesColour", kWhite, kBlack, {0.5f, 1, 0, 1}, {128, 255, 0, 255}},
+        TintCase{"TintAlphaFades", {200, 0, 0, 255}, kBlack, {1, 1, 1, 0.5f}, {100, 0, 0, 255}},
+        TintCase{"ZeroTintAlphaDrawsNothing", kWhite, kGrey, {1, 1, 1, 0}, kGrey},
+        TintCase{"TintOnTranslucentSource", {255, 255, 255, 128}, kBlack, {1, 0, 0, 0.5f}, {64, 0, 0, 255}},
+        TintCase{"OntoTransparentTakesSource", {10, 20, 30, 128}, {}, {}, {10, 20, 30, 128}},
+        TintCase{"OntoTranslucentCombinesAlpha", {255, 0, 0, 128}, {0, 0, 255, 128}, {}, {170, 0, 85, 192}}),
     [](const testing::TestParamInfo<TintCase>& info) { return std::string(info.param.name); });
+
+// Wide tinted rows go two pixels at a time; they must match the one-pixel results above.
+TEST(ImageTest, WideTintedBlitMatchesPixelByPixelBlending) {
+    Image src(7, 1), dst(7, 1);
+    for (int x = 0; x < 7; ++x) {
+        src.SetPixel(x, 0, {uint8_t(40 * x), uint8_t(255 - 30 * x), 90, uint8_t(x * 42 + 3)});
+        dst.SetPixel(x, 0, {uint8_t(200 - 25 * x), 60, uint8_t(10 * x), uint8_t(x == 3 ? 100 : 255)});
+    }
+    const Color tint{0.9f, 0.4f, 1, 0.7f};
+    Image expected = dst;
+    for (int x = 0; x < 7; ++x) BlendOver(expected.At(x, 0), Multiply(src.At(x, 0), ToRgba(tint)));
+    dst.BlitScaled(src, {0, 0, 7, 1}, 0, 0, 7, 1, tint);
+    EXPECT_EQ(dst, expected);
+}
 
 TEST(ImageTest, BlitOntoItselfReadsTheOriginal) {
     Image img = Quad();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,8 @@ std::vector<uint8_t> Encode(RawPng raw) {
     png_set_IHDR(png, info, raw.width, raw.height, raw.bitDepth, raw.colorType,
                  raw.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    if (!raw.palette.empty()) png_set_PLTE(png, info, raw.palette.data(), static_cast<int>(raw.palette.size()));
+    if (!raw.palette.empty())
+        png_set_PLTE(png, info, raw.palette.data(), static_cast<int>(raw.palette.size()));
     if (!raw.alphas.empty() || raw.hasTransparent) {
         png_set_tRNS(png, info, raw.alphas.data(), static_cast<int>(raw.alphas.size()), &raw.transparent);
     }
@@ -72,6 +74,9 @@ struct FormatCase {
     RawPng raw;
     std::vector<Rgba> expected;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 
 class PngFormatTest : public testing::TestWithParam<FormatCase> {};
 
@@ -102,7 +107,8 @@ RawPng InterlacedRgb() {
     RawPng raw{9, 9, PNG_COLOR_TYPE_RGB, 8, {}};
     for (int y = 0; y < 9; ++y) {
         raw.rows.emplace_back();
-        for (int x = 0; x < 9; ++x) raw.rows.back().insert(raw.rows.back().end(), {uint8_t(x * 20), uint8_t(y * 20), 7});
+        for (int x = 0; x < 9; ++x)
+            raw.rows.back().insert(raw.rows.back().end(), {uint8_t(x * 20), uint8_t(y * 20), 7});
     }
     raw.interlaced = true;
     return raw;
@@ -119,15 +125,22 @@ std::vector<Rgba> InterlacedExpected() {
 INSTANTIATE_TEST_SUITE_P(
     Formats, PngFormatTest,
     testing::Values(
-        FormatCase{"PaletteTwoBitWithAlpha", TwoBitPalette(),
+        FormatCase{"PaletteTwoBitWithAlpha",
+                   TwoBitPalette(),
                    {{255, 0, 0, 255}, {0, 255, 0, 0}, {0, 0, 255, 128}, {10, 20, 30, 255}}},
-        FormatCase{"GreyOneBit", {3, 1, PNG_COLOR_TYPE_GRAY, 1, {{0b10100000}}},
+        FormatCase{"GreyOneBit",
+                   {3, 1, PNG_COLOR_TYPE_GRAY, 1, {{0b10100000}}},
                    {{255, 255, 255, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}}},
-        FormatCase{"GreyTransparentValue", GreyWithTransparentValue(), {{0x40, 0x40, 0x40, 0}, {0x80, 0x80, 0x80, 255}}},
-        FormatCase{"GreyAlpha", {1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {{0x10, 0x20}}}, {{0x10, 0x10, 0x10, 0x20}}},
-        FormatCase{"Rgb16", {1, 1, PNG_COLOR_TYPE_RGB, 16, {{0xAB, 0xAB, 0x12, 0x12, 0xFF, 0xFF}}},
+        FormatCase{"GreyTransparentValue",
+                   GreyWithTransparentValue(),
+                   {{0x40, 0x40, 0x40, 0}, {0x80, 0x80, 0x80, 255}}},
+        FormatCase{
+            "GreyAlpha", {1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {{0x10, 0x20}}}, {{0x10, 0x10, 0x10, 0x20}}},
+        FormatCase{"Rgb16",
+                   {1, 1, PNG_COLOR_TYPE_RGB, 16, {{0xAB, 0xAB, 0x12, 0x12, 0xFF, 0xFF}}},
                    {{0xAB, 0x12, 0xFF, 255}}},
-        FormatCase{"Rgba16", {1, 1, PNG_COLOR_TYPE_RGBA, 16, {{0x01, 0x01, 0x02, 0x02, 0x03, 0x03, 0x80, 0x80}}},
+        FormatCase{"Rgba16",
+                   {1, 1, PNG_COLOR_TYPE_RGBA, 16, {{0x01, 0x01, 0x02, 0x02, 0x03, 0x03, 0x80, 0x80}}},
                    {{1, 2, 3, 0x80}}},
         FormatCase{"InterlacedRgb", InterlacedRgb(), InterlacedExpected()}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });

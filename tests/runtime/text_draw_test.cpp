@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "runtime/text/draw_text.h"
 #include "runtime/text/font.h"
 
@@ -36,6 +38,9 @@ struct DrawCase {
     Rgba ink;
 };
 
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
+
 class DrawTextTest : public testing::TestWithParam<DrawCase> {};
 
 TEST_P(DrawTextTest, InksTheGlyphsPixels) {
@@ -46,13 +51,15 @@ TEST_P(DrawTextTest, InksTheGlyphsPixels) {
     ASSERT_EQ(layout.Glyphs().size(), 1u);
     Image img(20, 18, kPaper);
     DrawText(img, layout, c.ox, c.oy, c.scale, c.tint);
-    EXPECT_EQ(img, Expected(20, 18, layout.Glyphs()[0].ch, c.ox, c.oy, c.scale, layout.Glyphs()[0].bold, c.ink));
+    EXPECT_EQ(img,
+              Expected(20, 18, layout.Glyphs()[0].ch, c.ox, c.oy, c.scale, layout.Glyphs()[0].bold, c.ink));
 }
 
 constexpr Rgba kOrange{255, 128, 0, 255};
 INSTANTIATE_TEST_SUITE_P(
     Cases, DrawTextTest,
-    testing::Values(DrawCase{"ScaleOne", "A", 3, 2, 1, {}, kOrange}, DrawCase{"ScaleTwo", "g", 1, 1, 2, {}, kOrange},
+    testing::Values(DrawCase{"ScaleOne", "A", 3, 2, 1, {}, kOrange},
+                    DrawCase{"ScaleTwo", "g", 1, 1, 2, {}, kOrange},
                     DrawCase{"Bold", "<b>W</b>", 2, 0, 1, {}, kOrange},
                     DrawCase{"BoldScaleTwo", "<b>\xC3\xA4</b>", 0, 0, 2, {}, kOrange},
                     DrawCase{"TintAndAlpha", "M", 0, 0, 1, {1, 1, 1, 0.5f}, {128, 64, 0, 255}},
@@ -72,7 +79,7 @@ TEST(DrawTextTest, FarOffOrInvisibleDrawsNothing) {
     Image img = blank;
     DrawText(img, layout, 0, 0, 0, {});
     DrawText(img, layout, 0, 0, 1, {1, 1, 1, 0});
-    DrawText(img, layout, 0, 0, 100000000, {});  // only the first font pixel's block lands, clipped
+    DrawText(img, layout, 0, 0, 100000000, {});  // every inked block starts far outside
     EXPECT_EQ(img, blank);
 }
 

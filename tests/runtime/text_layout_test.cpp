@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "runtime/text/text_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
-
-#include "runtime/text/text_layout.h"
 
 namespace rt {
 namespace {
@@ -39,6 +40,9 @@ struct WrapCase {
     int columns;
     Strings expected;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 
 class WrapTest : public testing::TestWithParam<WrapCase> {};
 

@@ -39,8 +39,8 @@ TEST(RichTextTest, BoldCountsNesting) {
 
 TEST(RichTextTest, UnknownOrMalformedTagsStayText) {
     for (const std::string literal :
-         {"<i>x</i>", "<color=#12345>", "<color=#1234567>", "<color=#gg0000>", "<color=red>", "<color=#ff0000",
-          "a < b > c", "<B>", "<b >", "<<b>>", "<>", "<"}) {
+         {"<i>x</i>", "<color=#12345>", "<color=#1234567>", "<color=#gg0000>", "<color=red>",
+          "<color=#ff0000", "a < b > c", "<B>", "<b >", "<<b>>", "<>", "<"}) {
         std::string expected = literal;
         if (literal == "<<b>>") expected = "<>";  // the inner tag is real
         const auto text = ParseRichText(literal, kBase);

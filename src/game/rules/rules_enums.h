@@ -55,3 +55,91 @@ enum class C64Color {
     black = 0, darkgray = 1, gray = 2, lightgray = 3, white = 4, darkred = 5, red = 6, darkbrown = 7,
     brown = 8, yellow = 9, green = 10, darkgreen = 11, lightblue = 12, blue = 13, darkblue = 14, purple = 15
 };
+
+#include "runtime/scene/enum_field.h"
+
+// Scene data names the values exactly as the enums spell them.
+namespace rt {
+template <>
+struct EnumNames<Attribute> {
+    static constexpr std::pair<Attribute, const char*> values[] = {{Attribute::strength, "strength"},
+                                                                   {Attribute::accuracy, "accuracy"},
+                                                                   {Attribute::toughness, "toughness"},
+                                                                   {Attribute::awareness, "awareness"}};
+};
+template <>
+struct EnumNames<WearableType> {
+    static constexpr std::pair<WearableType, const char*> values[] = {
+        {WearableType::Weapon, "Weapon"}, {WearableType::Shield, "Shield"}, {WearableType::Hat, "Hat"},
+        {WearableType::Armour, "Armour"}, {WearableType::Amulet, "Amulet"}, {WearableType::None, "None"}};
+};
+template <>
+struct EnumNames<CharacterClass> {
+    static constexpr std::pair<CharacterClass, const char*> values[] = {{CharacterClass::warrior, "warrior"},
+                                                                        {CharacterClass::ranger, "ranger"},
+                                                                        {CharacterClass::wizard, "wizard"},
+                                                                        {CharacterClass::animal, "animal"}};
+};
+template <>
+struct EnumNames<Ability> {
+    static constexpr std::pair<Ability, const char*> values[] = {
+        {Ability::beastmaster, "beastmaster"}, {Ability::gifted, "gifted"},
+        {Ability::extraAttack, "extraAttack"}, {Ability::extraMove, "extraMove"},
+        {Ability::midas, "midas"},             {Ability::overshoot, "overshoot"},
+        {Ability::packmule, "packmule"},       {Ability::immuneToBlind, "immuneToBlind"},
+        {Ability::inspired, "inspired"},       {Ability::quickLearner, "quickLearner"}};
+};
+template <>
+struct EnumNames<AttackType> {
+    static constexpr std::pair<AttackType, const char*> values[] = {{AttackType::melee, "melee"},
+                                                                    {AttackType::ranged, "ranged"}};
+};
+template <>
+struct EnumNames<SpellType> {
+    static constexpr std::pair<SpellType, const char*> values[] = {
+        {SpellType::Heal, "Heal"},         {SpellType::Damage, "Damage"},     {SpellType::Enhance, "Enhance"},
+        {SpellType::Afflict, "Afflict"},   {SpellType::Summon, "Summon"},     {SpellType::Drain, "Drain"},
+        {SpellType::Teleport, "Teleport"}, {SpellType::Restore, "Restore"},   {SpellType::Remove, "Remove"}};
+};
+template <>
+struct EnumNames<SpellTarget> {
+    static constexpr std::pair<SpellTarget, const char*> values[] = {{SpellTarget::Touch, "Touch"},
+                                                                     {SpellTarget::Self, "Self"},
+                                                                     {SpellTarget::Range, "Range"},
+                                                                     {SpellTarget::Area, "Area"}};
+};
+template <>
+struct EnumNames<SpellEffect> {
+    static constexpr std::pair<SpellEffect, const char*> values[] = {
+        {SpellEffect::Protected, "Protected"}, {SpellEffect::Poisoned, "Poisoned"},
+        {SpellEffect::Rooted, "Rooted"},       {SpellEffect::Paralyzed, "Paralyzed"},
+        {SpellEffect::Blinded, "Blinded"},     {SpellEffect::Bless, "Bless"},
+        {SpellEffect::Berserk, "Berserk"},     {SpellEffect::Sluggish, "Sluggish"},
+        {SpellEffect::Weakened, "Weakened"},   {SpellEffect::Eagleeyed, "Eagleeyed"},
+        {SpellEffect::Quick, "Quick"},         {SpellEffect::Resistant, "Resistant"},
+        {SpellEffect::Strong, "Strong"}};
+};
+template <>
+struct EnumNames<Group> {
+    static constexpr std::pair<Group, const char*> values[] = {
+        {Group::goblin, "goblin"},         {Group::outdoor, "outdoor"},     {Group::water, "water"},
+        {Group::dungeon, "dungeon"},       {Group::swamp, "swamp"},         {Group::demon, "demon"},
+        {Group::def, "def"},               {Group::weapon, "weapon"},       {Group::potion, "potion"},
+        {Group::armour, "armour"},         {Group::misc, "misc"},           {Group::monastery, "monastery"},
+        {Group::bandit, "bandit"},         {Group::jewel, "jewel"},         {Group::goblinmonk, "goblinmonk"},
+        {Group::undead, "undead"},         {Group::mushrooms, "mushrooms"}, {Group::snielgrad, "snielgrad"},
+        {Group::dragon, "dragon"},         {Group::cave, "cave"},           {Group::frogman, "frogman"},
+        {Group::gillman, "gillman"},       {Group::aspis, "aspis"},         {Group::orc, "orc"},
+        {Group::evil, "evil"},             {Group::giant, "giant"},         {Group::pirate, "pirate"}};
+};
+template <>
+struct EnumNames<C64Color> {
+    static constexpr std::pair<C64Color, const char*> values[] = {
+        {C64Color::black, "black"},         {C64Color::darkgray, "darkgray"},   {C64Color::gray, "gray"},
+        {C64Color::lightgray, "lightgray"}, {C64Color::white, "white"},         {C64Color::darkred, "darkred"},
+        {C64Color::red, "red"},             {C64Color::darkbrown, "darkbrown"}, {C64Color::brown, "brown"},
+        {C64Color::yellow, "yellow"},       {C64Color::green, "green"},         {C64Color::darkgreen, "darkgreen"},
+        {C64Color::lightblue, "lightblue"}, {C64Color::blue, "blue"},           {C64Color::darkblue, "darkblue"},
+        {C64Color::purple, "purple"}};
+};
+}  // namespace rt

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "runtime/audio/mixer.h"
 #include "runtime/input/input.h"
 #include "runtime/scene/scene.h"
 
@@ -39,6 +40,7 @@ struct SdlPlatform::State {
     int textureWidth = 0, textureHeight = 0;
     SDL_Rect target{};  // where the last frame was drawn in the window's output pixels
     Uint64 lastTicks = 0;
+    SDL_AudioDeviceID audioDevice = 0;
 };
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::string& title, int width, int height,
@@ -66,6 +68,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::string& title, int w
 SdlPlatform::SdlPlatform(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 SdlPlatform::~SdlPlatform() {
+    if (state_->audioDevice) SDL_CloseAudioDevice(state_->audioDevice);
     if (state_->texture) SDL_DestroyTexture(state_->texture);
     SDL_DestroyRenderer(state_->renderer);
     SDL_DestroyWindow(state_->window);
@@ -183,6 +186,26 @@ void SdlPlatform::Present(const rt::Image& frame) {
     SDL_RenderClear(s.renderer);
     SDL_RenderCopy(s.renderer, s.texture, nullptr, &s.target);
     SDL_RenderPresent(s.renderer);
+}
+
+// The device thread pulls mixed samples straight from the mixer, which does its own locking.
+void SdlPlatform::AttachAudio(rt::Mixer& mixer) {
+    if (state_->audioDevice || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec want{};
+    want.freq = mixer.SampleRate();
+    want.format = AUDIO_F32SYS;
+    want.channels = static_cast<Uint8>(mixer.Channels());
+    want.samples = 1024;
+    want.userdata = &mixer;
+    want.callback = [](void* userdata, Uint8* stream, int length) {
+        auto* target = static_cast<rt::Mixer*>(userdata);
+        const int frames = length / static_cast<int>(sizeof(float)) / target->Channels();
+        target->Render(reinterpret_cast<float*>(stream), frames);
+    };
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts to whatever the hardware wants.
+    state_->audioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (state_->audioDevice) SDL_PauseAudioDevice(state_->audioDevice, 0);
 }
 
 float SdlPlatform::FrameSeconds() {

@@ -18,6 +18,7 @@ public:
     int PixelDensity(int baseWidth, int baseHeight) const override;
     void Present(const rt::Image& frame) override;
     float FrameSeconds() override;
+    void AttachAudio(rt::Mixer& mixer) override;
 
 private:
     struct State;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "runtime/core/math.h"
 
@@ -15,8 +17,67 @@ inline unsigned Div255(unsigned x) {
 
 inline uint8_t MulByte(uint8_t a, uint8_t b) { return static_cast<uint8_t>(Div255(unsigned{a} * b)); }
 
+namespace blend_detail {
+
+// Channels widened to 16-bit lanes, so that one vector operation works on a whole pixel or two;
+// 16 bits hold 255 * 255 + 255, the largest intermediate. GCC and Clang both provide these types.
+using Lanes = uint16_t __attribute__((vector_size(8)));
+using Bytes = uint8_t __attribute__((vector_size(4)));
+using PairLanes = uint16_t __attribute__((vector_size(16)));
+using PairBytes = uint8_t __attribute__((vector_size(8)));
+
+inline Lanes Widen(Rgba c) { return __builtin_convertvector(std::bit_cast<Bytes>(c), Lanes); }
+inline Rgba Narrow(Lanes v) { return std::bit_cast<Rgba>(__builtin_convertvector(v, Bytes)); }
+
+// Two adjacent pixels move as one 8-byte word; compilers otherwise split the store into bytes.
+inline PairLanes LoadPair(const Rgba* in) {
+    PairBytes bytes;
+    std::memcpy(&bytes, static_cast<const void*>(in), sizeof bytes);
+    return __builtin_convertvector(bytes, PairLanes);
+}
+inline void StorePair(PairLanes v, Rgba* out) {
+    const PairBytes bytes = __builtin_convertvector(v, PairBytes);
+    std::memcpy(static_cast<void*>(out), &bytes, sizeof bytes);
+}
+
+inline PairLanes WidenPair(Rgba first, Rgba second) {
+    static_assert(std::endian::native == std::endian::little, "the first pixel must land in lanes 0-3");
+    const uint64_t bits = std::bit_cast<uint32_t>(first) | uint64_t{std::bit_cast<uint32_t>(second)} << 32;
+    return __builtin_convertvector(std::bit_cast<PairBytes>(bits), PairLanes);
+}
+
+// Div255 in every lane.
+template <class V>
+V DivLanes(V x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+}  // namespace blend_detail
+
+// Channel by channel, c * tint / 255, rounded.
 inline Rgba Multiply(Rgba c, Rgba tint) {
-    return {MulByte(c.r, tint.r), MulByte(c.g, tint.g), MulByte(c.b, tint.b), MulByte(c.a, tint.a)};
+    using namespace blend_detail;
+    return Narrow(DivLanes(Widen(c) * Widen(tint)));
+}
+
+// Source-over onto an opaque pixel, the frame's case. Alpha 0 keeps dst and 255 gives src exactly.
+inline void BlendOntoOpaque(Rgba& dst, Rgba src) {
+    using namespace blend_detail;
+    const Lanes a = {src.a, src.a, src.a, src.a};
+    Lanes out = DivLanes(Widen(src) * a + Widen(dst) * (255 - a));
+    out[3] = 255;
+    dst = Narrow(out);
+}
+
+// Multiply(s, tint) blended onto two opaque pixels at once; equal to doing each on its own.
+inline void TintOntoOpaquePair(Rgba* dst, Rgba s0, Rgba s1, blend_detail::PairLanes tint) {
+    using namespace blend_detail;
+    const PairLanes s = DivLanes(WidenPair(s0, s1) * tint);
+    const PairLanes a = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7);
+    PairLanes out = DivLanes(s * a + LoadPair(dst) * (255 - a));
+    out |= PairLanes{0, 0, 0, 255, 0, 0, 0, 255};  // the alpha lanes are at most 255 before this
+    StorePair(out, dst);
 }
 
 // Source-over compositing in straight (not premultiplied) alpha.
@@ -26,15 +87,15 @@ inline void BlendOver(Rgba& dst, Rgba src) {
         return;
     }
     if (src.a == 0) return;
-    const unsigned sa = src.a, inv = 255 - sa;
-    if (dst.a == 255) {  // the frame is opaque, so this is the case that matters for speed
-        dst.r = static_cast<uint8_t>(Div255(src.r * sa + dst.r * inv));
-        dst.g = static_cast<uint8_t>(Div255(src.g * sa + dst.g * inv));
-        dst.b = static_cast<uint8_t>(Div255(src.b * sa + dst.b * inv));
+    if (dst.a == 255) {
+        BlendOntoOpaque(dst, src);
         return;
     }
+    const unsigned sa = src.a, inv = 255 - sa;
     const unsigned ws = sa * 255, wd = unsigned{dst.a} * inv, total = ws + wd;
-    auto mix = [&](unsigned s, unsigned d) { return static_cast<uint8_t>((s * ws + d * wd + total / 2) / total); };
+    auto mix = [&](unsigned s, unsigned d) {
+        return static_cast<uint8_t>((s * ws + d * wd + total / 2) / total);
+    };
     dst = {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), static_cast<uint8_t>(Div255(total))};
 }
 

@@ -33,7 +33,7 @@ Span CoveredPixels(double lo, double hi, int limit) {
 
 // Maps destination pixels onto source pixels along one axis.
 struct AxisMap {
-    double lo = 0, hi = 0;   // destination edges, lo < hi
+    double lo = 0, hi = 0;  // destination edges, lo < hi
     int srcStart = 0, srcCount = 0;
     bool mirrored = false;
 
@@ -77,11 +77,19 @@ void CopyRowUntinted(Rgba* dst, const Rgba* src, const int* cols, int count) {
     }
 }
 
+// Two pixels per step while both destination pixels are opaque, which in the frame they are.
 void CopyRowTinted(Rgba* dst, const Rgba* src, const int* cols, int count, Rgba tint) {
-    for (int i = 0; i < count; ++i) {
-        const Rgba p = src[cols[i]];
-        if (p.a != 0) BlendOver(dst[i], Multiply(p, tint));
+    const blend_detail::PairLanes tintLanes = blend_detail::WidenPair(tint, tint);
+    int i = 0;
+    for (; i + 1 < count; i += 2) {
+        if (dst[i].a == 255 && dst[i + 1].a == 255) {
+            TintOntoOpaquePair(dst + i, src[cols[i]], src[cols[i + 1]], tintLanes);
+        } else {
+            BlendOver(dst[i], Multiply(src[cols[i]], tint));
+            BlendOver(dst[i + 1], Multiply(src[cols[i + 1]], tint));
+        }
     }
+    if (i < count) BlendOver(dst[i], Multiply(src[cols[i]], tint));
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ bool DecodeRows(png_structp png, png_infop info, Image* out, std::vector<png_byt
     if (png_get_rowbytes(png, info) != size_t{w} * 4) png_error(png, "unexpected pixel layout");
     *out = Image(static_cast<int>(w), static_cast<int>(h));
     rows->resize(h);
-    for (png_uint_32 y = 0; y < h; ++y) (*rows)[y] = reinterpret_cast<png_bytep>(out->Row(static_cast<int>(y)));
+    for (png_uint_32 y = 0; y < h; ++y)
+        (*rows)[y] = reinterpret_cast<png_bytep>(out->Row(static_cast<int>(y)));
     png_read_image(png, rows->data());
     png_read_end(png, nullptr);
     return true;
@@ -73,7 +74,8 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes, std::st
     }
     uint8_t chunk[16384];
     size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes->insert(bytes->end(), chunk, chunk + n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
+        bytes->insert(bytes->end(), chunk, chunk + n);
     if (std::ferror(file.get())) {
         *error = SystemError("cannot read", path);
         return false;
@@ -87,8 +89,8 @@ bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, 
         *error = SystemError("cannot create", path);
         return false;
     }
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() || std::fflush(file.get()) != 0 ||
-        !SyncToDisk(file.get())) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
+        std::fflush(file.get()) != 0 || !SyncToDisk(file.get())) {
         *error = SystemError("cannot write", path);
         return false;
     }

@@ -7,6 +7,7 @@
 
 namespace rt {
 
+class Mixer;
 class Scene;
 
 // What a platform hands its events to during one frame.
@@ -29,6 +30,8 @@ public:
     virtual void Present(const Image& frame) = 0;
     // Seconds since the last call; the headless platform runs on a fixed clock.
     virtual float FrameSeconds() = 0;
+    // Plays the mixer on the platform's audio device, if it has one.
+    virtual void AttachAudio(Mixer&) {}
 };
 
 }  // namespace rt

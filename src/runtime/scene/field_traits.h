@@ -14,6 +14,7 @@
 namespace rt {
 
 class Assets;
+class AudioLibrary;
 class Component;
 class SceneObject;
 
@@ -24,6 +25,7 @@ struct LoadContext {
     std::string field;       // "Type.field"
     SceneObject* owner = nullptr;
     Assets* assets = nullptr;
+    const AudioLibrary* audio = nullptr;
     std::vector<std::string>* errors = nullptr;
     // Reference lookups wait until every object of the scene exists.
     std::vector<std::function<void()>>* deferred = nullptr;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "runtime/audio/audio_source.h"
 #include "runtime/input/pointer.h"
 #include "runtime/render/camera.h"
 #include "runtime/render/sprite_renderer.h"
@@ -12,6 +13,7 @@ void RegisterRuntimeComponents(ComponentRegistry& registry) {
     registry.Register<TextLabel>("TextLabel");
     registry.Register<Camera>("Camera");
     registry.Register<PointerArea>("PointerArea");
+    registry.Register<AudioSource>("AudioSource");
 }
 
 }  // namespace rt

@@ -8,6 +8,7 @@
 namespace rt {
 
 class Assets;
+class AudioLibrary;
 class ComponentRegistry;
 class Scene;
 class SceneObject;
@@ -16,7 +17,8 @@ class SceneObject;
 // and the object path, so that every authoring mistake is reported in one go.
 class SceneLoader {
 public:
-    SceneLoader(const ComponentRegistry& registry, Assets* assets) : registry_(registry), assets_(assets) {}
+    SceneLoader(const ComponentRegistry& registry, Assets* assets, const AudioLibrary* audio = nullptr)
+        : registry_(registry), assets_(assets), audio_(audio) {}
 
     // Loads the manifest (a JSON object with "files": [paths relative to dataDir]) and every file it
     // lists under the scene root, then resolves references. Returns the problems found.
@@ -34,6 +36,7 @@ private:
 
     const ComponentRegistry& registry_;
     Assets* assets_;
+    const AudioLibrary* audio_;
     std::vector<std::string> errors_;
     std::vector<std::function<void()>> deferred_;
 };

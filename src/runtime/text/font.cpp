@@ -47,7 +47,8 @@ Font::Font() {
 }
 
 const Font::Bitmap* Font::Find(char32_t c) const {
-    if (c >= kFirstAscii && c <= kLastAscii) return hasAscii_[c - kFirstAscii] ? &ascii_[c - kFirstAscii] : nullptr;
+    if (c >= kFirstAscii && c <= kLastAscii)
+        return hasAscii_[c - kFirstAscii] ? &ascii_[c - kFirstAscii] : nullptr;
     const auto it = std::lower_bound(others_.begin(), others_.end(), c, ByChar);
     return it != others_.end() && it->first == c ? &it->second : nullptr;
 }

@@ -60,11 +60,15 @@ public:
 
     void Apply(const Tag& tag) {
         switch (tag.kind) {
-            case TagKind::kColor: colors_.push_back(tag.color); break;
+            case TagKind::kColor:
+                colors_.push_back(tag.color);
+                break;
             case TagKind::kEndColor:
                 if (colors_.size() > 1) colors_.pop_back();
                 break;
-            case TagKind::kBold: ++boldDepth_; break;
+            case TagKind::kBold:
+                ++boldDepth_;
+                break;
             case TagKind::kEndBold:
                 if (boldDepth_ > 0) --boldDepth_;
                 break;

@@ -87,13 +87,15 @@ TextLayout LayoutText(std::string_view utf8, const TextStyle& style) {
     TextLayout layout;
     layout.lineCount_ = LinesThatFit(static_cast<int>(lines.size()), style);
     layout.overflowLines_ = static_cast<int>(lines.size()) - layout.lineCount_;
-    for (int i = 0; i < layout.lineCount_; ++i) layout.width_ = std::max(layout.width_, lines[i].Length() * kCell);
+    for (int i = 0; i < layout.lineCount_; ++i)
+        layout.width_ = std::max(layout.width_, lines[i].Length() * kCell);
     const int pitch = kCell + style.lineSpacing;
     layout.height_ = layout.lineCount_ > 0 ? layout.lineCount_ * pitch - style.lineSpacing : 0;
 
     const int roomX = style.boxWidth > 0 ? style.boxWidth : layout.width_;
     const int roomY = style.boxHeight > 0 ? style.boxHeight : layout.height_;
-    const int top = Offset(roomY, layout.height_, style.vAlign == VAlign::kMiddle, style.vAlign == VAlign::kBottom);
+    const int top =
+        Offset(roomY, layout.height_, style.vAlign == VAlign::kMiddle, style.vAlign == VAlign::kBottom);
     layout.glyphs_.reserve(chars.size());
     for (int i = 0; i < layout.lineCount_; ++i) {
         const Line& line = lines[i];

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/audio/audio_library.h"
+
+#include <algorithm>
+#include <fstream>
+#include <future>
+#include <sstream>
+
+#include "runtime/audio/mml_parser.h"
+#include "runtime/audio/sound_parser.h"
+#include "runtime/audio/tune_renderer.h"
+
+namespace rt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Files above this size are refused rather than read: no tune or sound list comes near it.
+constexpr std::uintmax_t kMaxFileBytes = 4 * 1024 * 1024;
+
+std::optional<std::string> ReadText(const fs::path& path, std::string* error) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec) {
+        *error = path.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    if (size > kMaxFileBytes) {
+        *error = path.string() + ": larger than 4 MiB";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) {
+        *error = path.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+std::vector<fs::path> TuneFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".mml") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+bool AudioLibrary::Load(const fs::path& folder) {
+    clips_.clear();
+    errors_.clear();
+    if (!fs::is_directory(folder)) {
+        Error(folder.string() + ": audio folder not found");
+        return false;
+    }
+    LoadMusic(folder);
+    LoadSounds(folder / "sounds.json");
+    return errors_.empty();
+}
+
+void AudioLibrary::LoadMusic(const fs::path& folder) {
+    InstrumentTable shared;
+    const fs::path instrumentFile = folder / "instruments.mml";
+    std::string problem;
+    if (fs::exists(instrumentFile)) {
+        AudioError error;
+        const auto text = ReadText(instrumentFile, &problem);
+        auto table = text ? ParseInstruments(*text, instrumentFile.string(), &error) : std::nullopt;
+        if (!text) Error(problem);
+        if (text && !table) Error(error.Text());
+        if (table) shared = std::move(*table);
+    }
+    if (!fs::is_directory(folder / "music")) return Error((folder / "music").string() + ": folder not found");
+    // Tunes are parsed here and rendered side by side: rendering is the slow part of start-up.
+    std::vector<std::pair<fs::path, std::future<AudioClipPtr>>> renders;
+    for (const fs::path& file : TuneFiles(folder / "music")) {
+        const auto text = ReadText(file, &problem);
+        if (!text) {
+            Error(problem);
+            continue;
+        }
+        AudioError error;
+        auto tune = ParseTune(*text, file.string(), shared, &error);
+        if (!tune) {
+            Error(error.Text());
+            continue;
+        }
+        renders.emplace_back(
+            file, std::async(std::launch::async, [t = std::move(*tune)] { return RenderTune(t); }));
+    }
+    for (auto& [file, render] : renders) Add(render.get(), true, file.string());
+}
+
+void AudioLibrary::LoadSounds(const fs::path& file) {
+    std::string problem;
+    const auto text = ReadText(file, &problem);
+    if (!text) return Error(problem);
+    SoundParseResult result = ParseSounds(*text, file.string());
+    for (const AudioError& e : result.errors) Error(e.Text());
+    for (const SoundEffect& sound : result.sounds) Add(RenderSound(sound), false, file.string());
+}
+
+void AudioLibrary::Add(AudioClipPtr clip, bool music, const std::string& file) {
+    const std::string name = clip->Name();
+    if (clips_.count(name))
+        return Error(file + ": '" + name + "' is already the name of another tune or sound");
+    clips_.emplace(name, Entry{std::move(clip), music});
+}
+
+AudioClipPtr AudioLibrary::Find(std::string_view name) const {
+    const auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : it->second.clip;
+}
+
+bool AudioLibrary::IsMusic(std::string_view name) const {
+    const auto it = clips_.find(name);
+    return it != clips_.end() && it->second.music;
+}
+
+std::vector<std::string> AudioLibrary::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : clips_) names.push_back(name);
+    return names;
+}
+
+}  // namespace rt

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <vector>
+
+#include "runtime/audio/audio_clip.h"
+#include "runtime/audio/tune.h"
+
+namespace rt {
+
+// Plays a whole tune through the synthesiser ahead of time. A looping tune comes out exactly as long as
+// its tracks, with the release tails of its last notes folded back over its start, so that playing the
+// clip round and round sounds as if the tune had simply gone on.
+std::vector<float> RenderTuneSamples(const Tune& tune);
+AudioClipPtr RenderTune(const Tune& tune);
+
+}  // namespace rt

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include "e2e/game_run.h"
+#include "runtime/graphics/png_io.h"
+
+namespace {
+
+std::string Text(const nlohmann::json& dump, const std::string& path) {
+    return dump["texts"].contains(path) ? dump["texts"][path].get<std::string>() : "";
+}
+
+TEST(ConsoleE2E, StartsOnTheDevelopmentViewWithNineLabelledButtons) {
+    GameRun game;
+    ASSERT_EQ(game.Run("--frames 3 --screenshot " + game.Path("out.png").string() + " --dump " +
+                       game.Path("out.json").string()),
+              0)
+        << game.Output();
+    const auto dump = game.Dump("out.json");
+    EXPECT_EQ(dump["view"], "DevView");
+    ASSERT_EQ(dump["buttons"].size(), 9u);
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_TRUE(dump["buttons"][k]["active"].get<bool>());
+        EXPECT_EQ(dump["buttons"][k]["label"], "Button " + std::to_string(k));
+    }
+    auto shot = rt::LoadPng(game.Path("out.png").string());
+    ASSERT_TRUE(shot.Ok()) << shot.error;
+    EXPECT_EQ(shot.image->Width(), 576);  // 9 units at 64 pixels a unit
+    EXPECT_EQ(shot.image->Height(), 1024);
+}
+
+TEST(ConsoleE2E, APressedButtonShowsInTheDisplay) {
+    GameRun game;
+    ASSERT_EQ(game.Run("--frames 4 --press 5@2 --dump " + game.Path("out.json").string()), 0) << game.Output();
+    EXPECT_NE(Text(game.Dump("out.json"), "/Console/Display/DevText/Shadow").find("Last pressed: button 5"),
+              std::string::npos);
+}
+
+TEST(ConsoleE2E, PointerClicksHitTheButtonsUnderThem) {
+    GameRun game;
+    // Button 8 is the bottom right key; the frame is 576 x 1024.
+    game.Write("script.txt", "wait 1\nclick 480 960\nwait 1\ndump " + game.Path("out.json").string() + "\n");
+    ASSERT_EQ(game.Run("--script " + game.Path("script.txt").string()), 0) << game.Output();
+    EXPECT_NE(Text(game.Dump("out.json"), "/Console/Display/DevText/Shadow").find("button 8"), std::string::npos);
+}
+
+TEST(ConsoleE2E, EscapeOpensTheExitOverlayAndQuitEndsTheGame) {
+    GameRun game;
+    // Quit sits right of the overlay's centre; the console centre is 3 units below the camera's.
+    game.Write("script.txt", "key escape\ndump " + game.Path("open.json").string() +
+                                 "\nclick 390 384\nwait 100\n");
+    ASSERT_EQ(game.Run("--frames 50 --script " + game.Path("script.txt").string() + " --dump " +
+                       game.Path("end.json").string()),
+              0)
+        << game.Output();
+    EXPECT_EQ(Text(game.Dump("open.json"), "/Console/ExitOverlay/Question/Shadow"), "Leave the game?");
+    // The game quit at once, long before frame 50: the last dump is the quitting frame's.
+    EXPECT_EQ(Text(game.Dump("end.json"), "/Console/ExitOverlay/Question/Shadow"), "Leave the game?");
+}
+
+TEST(ConsoleE2E, ResumeHidesTheOverlay) {
+    GameRun game;
+    game.Write("script.txt", "key escape\nclick 186 384\nwait 1\ndump " + game.Path("out.json").string() + "\n");
+    ASSERT_EQ(game.Run("--script " + game.Path("script.txt").string()), 0) << game.Output();
+    EXPECT_EQ(Text(game.Dump("out.json"), "/Console/ExitOverlay/Question/Shadow"), "");
+}
+
+TEST(ConsoleE2E, TheScanlineSwitchIsRememberedAcrossRuns) {
+    GameRun game;
+    game.Write("script.txt", "click 528 614\nwait 1\n");
+    ASSERT_EQ(game.Run("--script " + game.Path("script.txt").string()), 0) << game.Output();
+    EXPECT_NE(game.Read("user/preferences.json").find("\"ScanlineTransparency\": 1"), std::string::npos)
+        << game.Read("user/preferences.json");
+}
+
+TEST(ConsoleE2E, ContentMistakesStopStartUpNamingFileAndObject) {
+    GameRun game;
+    const std::filesystem::path data = game.Path("data");
+    std::filesystem::copy(QUORVIK_SOURCE_DIR "/data", data, std::filesystem::copy_options::recursive);
+    std::ifstream in(data / "scenes/console.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::string from = "\"spriteUp\": \"art/console/button_up.png\"";
+    text.replace(text.find(from), from.size(), "\"spriteUp\": \"art/console/no_such.png\"");
+    std::ofstream(data / "scenes/console.json") << text;
+    EXPECT_EQ(game.Run("--frames 1", data.string()), 1);
+    EXPECT_NE(game.Output().find("scenes/console.json: /Console/Buttons/ButtonTop/Button0: SpriteButton.spriteUp: "
+                                 "picture 'art/console/no_such.png' cannot be loaded"),
+              std::string::npos)
+        << game.Output();
+}
+
+}  // namespace

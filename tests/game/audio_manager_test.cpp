@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include "game/audio/audio_manager.h"
+#include "runtime/scene/scene.h"
+#include "support/scripted_random.h"
+
+namespace {
+
+rt::AudioClipPtr Clip(const char* name, size_t seconds) {
+    return rt::AudioClip::Make(name, std::vector<float>(seconds * rt::AudioClip::kSampleRate, 0.0f));
+}
+
+class AudioManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene.Root().AddChild("Audio").AddComponent<AudioManager>();
+        scene.Activate(scene.Root());
+        scene.Start();
+    }
+    void Frames(int count, float dt) {
+        for (int i = 0; i < count; ++i) scene.Tick(dt);
+    }
+    rt::Scene scene;
+    rt::AudioClipPtr town = Clip("town", 40), combat = Clip("combat", 30), dungeon = Clip("dungeon", 20);
+};
+
+TEST_F(AudioManagerTest, CreatesThreeSilentChannels) {
+    EXPECT_NE(scene.Find("/Audio/Music Channel 1"), nullptr);
+    EXPECT_NE(scene.Find("/Audio/Sound Channel"), nullptr);
+    EXPECT_TRUE(AudioManager::channel1->loop);
+    EXPECT_FALSE(AudioManager::soundChannel->loop);
+    EXPECT_EQ(AudioManager::activeMusic, AudioManager::channel1);
+    EXPECT_FLOAT_EQ(AudioManager::channel2->volume, 0);
+}
+
+TEST_F(AudioManagerTest, AtVolumeZeroTheTuneIsOnlyAssignedUntilTheVolumeRises) {
+    AudioManager::PlayMusic(town);
+    EXPECT_EQ(AudioManager::activeMusic->clip, town);
+    EXPECT_FALSE(AudioManager::activeMusic->IsPlaying());
+    AudioManager::PlayMusic(combat);  // still silent: replaces the clip, no fade
+    EXPECT_EQ(AudioManager::activeMusic->clip, combat);
+    EXPECT_FALSE(AudioManager::fading);
+    AudioManager::musicVolume(0.8f);
+    EXPECT_TRUE(AudioManager::activeMusic->IsPlaying());
+    EXPECT_FLOAT_EQ(AudioManager::activeMusic->volume, 0.8f);
+}
+
+TEST_F(AudioManagerTest, TheSameTuneGoesOnAndAnotherCrossFadesOverThreeSeconds) {
+    AudioManager::musicVolume(1);
+    AudioManager::PlayMusic(town);
+    AudioManager::PlayMusic(town);
+    EXPECT_FALSE(AudioManager::fading);
+
+    ScopedRandom random(std::make_shared<ScriptedRandom>(std::vector<int>{}, std::vector<float>{12.5f}));
+    rt::AudioSource* before = AudioManager::activeMusic;
+    AudioManager::PlayMusic(combat);
+    EXPECT_TRUE(AudioManager::fading);
+    EXPECT_EQ(AudioManager::passiveMusic->clip, combat);
+    EXPECT_DOUBLE_EQ(AudioManager::passiveMusic->Time(), 12.5);
+    EXPECT_TRUE(AudioManager::passiveMusic->IsPlaying());
+    Frames(15, 0.1f);  // 1.5 s: half way
+    EXPECT_NEAR(before->volume, 0.5f, 1e-4);
+    EXPECT_NEAR(AudioManager::passiveMusic->volume, 0.5f, 1e-4);
+    Frames(16, 0.1f);
+    EXPECT_FALSE(AudioManager::fading);
+    EXPECT_EQ(AudioManager::activeMusic->clip, combat);
+    EXPECT_FALSE(before->IsPlaying());
+}
+
+TEST_F(AudioManagerTest, ANewTuneDuringAFadeRestartsItTowardsTheNewest) {
+    AudioManager::musicVolume(1);
+    AudioManager::PlayMusic(town);
+    ScopedRandom random(std::make_shared<ScriptedRandom>(std::vector<int>{}, std::vector<float>{0, 3}));
+    AudioManager::PlayMusic(combat);
+    Frames(10, 0.1f);
+    AudioManager::PlayMusic(dungeon);
+    EXPECT_TRUE(AudioManager::fading);
+    EXPECT_EQ(AudioManager::passiveMusic->clip, dungeon);
+    EXPECT_FLOAT_EQ(AudioManager::passiveMusic->volume, 0);
+}
+
+TEST_F(AudioManagerTest, ChangingTheVolumeAbandonsTheFade) {
+    AudioManager::musicVolume(1);
+    AudioManager::PlayMusic(town);
+    ScopedRandom random(std::make_shared<ScriptedRandom>(std::vector<int>{}, std::vector<float>{0}));
+    AudioManager::PlayMusic(combat);
+    Frames(5, 0.1f);
+    AudioManager::musicVolume(0.4f);
+    EXPECT_FALSE(AudioManager::fading);
+    EXPECT_EQ(AudioManager::activeMusic->clip, town);
+    EXPECT_FLOAT_EQ(AudioManager::activeMusic->volume, 0.4f);
+    EXPECT_FALSE(AudioManager::passiveMusic->IsPlaying());
+    AudioManager::musicVolume(0);
+    EXPECT_FALSE(AudioManager::activeMusic->IsPlaying());
+}
+
+TEST_F(AudioManagerTest, SoundVolumeSetsTheEffectsChannel) {
+    AudioManager::soundVolume(0.25f);
+    EXPECT_FLOAT_EQ(AudioManager::soundChannel->volume, 0.25f);
+    EXPECT_FLOAT_EQ(AudioManager::soundVolume(), 0.25f);
+}
+
+}  // namespace

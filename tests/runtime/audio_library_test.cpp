@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/audio/audio_library.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped content is rendered once for the whole suite: it is the slow part.
+class ShippedAudio : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        library = new AudioLibrary;
+        loaded = library->Load(fs::path(QUORVIK_SOURCE_DIR) / "data" / "audio");
+    }
+    static void TearDownTestSuite() {
+        delete library;
+        library = nullptr;
+    }
+    static AudioLibrary* library;
+    static bool loaded;
+};
+
+AudioLibrary* ShippedAudio::library = nullptr;
+bool ShippedAudio::loaded = false;
+
+float Peak(const AudioClip& clip) {
+    float peak = 0.0f;
+    for (float s : clip.Samples()) peak = std::max(peak, std::abs(s));
+    return peak;
+}
+
+TEST_F(ShippedAudio, EveryTuneLoadsAndLastsHalfAMinute) {
+    for (const std::string& e : library->Errors()) ADD_FAILURE() << e;
+    EXPECT_TRUE(loaded);
+    for (const char* name : {"title", "town", "wilderness", "dungeon", "combat"}) {
+        const AudioClipPtr clip = library->Find(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_TRUE(library->IsMusic(name));
+        EXPECT_GE(clip->LengthSeconds(), 30.0) << name;
+        EXPECT_GT(Peak(*clip), 0.5f) << name;
+    }
+}
+
+TEST_F(ShippedAudio, EverySoundIsShortAndHeard) {
+    for (const char* name : {"afflict", "death", "heal", "hit", "miss", "projectile", "step", "summon", "pop",
+                             "poison", "thump", "rock", "switch"}) {
+        const AudioClipPtr clip = library->Find(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_FALSE(library->IsMusic(name));
+        EXPECT_GE(clip->LengthSeconds(), 0.05) << name;
+        EXPECT_LE(clip->LengthSeconds(), 1.0) << name;
+        EXPECT_GT(Peak(*clip), 0.2f) << name;
+    }
+}
+
+class AudioLibraryFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir =
+            fs::temp_directory_path() /
+            ("quorvik_audio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "music");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void Write(const fs::path& relative, const std::string& text) { std::ofstream(dir / relative) << text; }
+    fs::path dir;
+};
+
+TEST_F(AudioLibraryFolder, ErrorsNameTheFileAndTheObject) {
+    Write("instruments.mml", "@beep wave=pulse\n");
+    Write("music/good.mml", "#track a\n@beep c\n");
+    Write("music/bad.mml", "#track a\n@beep c x\n");
+    Write("music/notes.txt", "not a tune");
+    Write("sounds.json", R"({ "good": { "from": 440, "wave": "noise" }, "ping": { "from": "q" } })");
+    AudioLibrary library;
+    EXPECT_FALSE(library.Load(dir));
+    const std::vector<std::string> expected = {
+        (dir / "music" / "bad.mml").string() + ":2:9: unexpected 'x'",
+        (dir / "sounds.json").string() + ": sound 'ping': 'from' is not a note name like \"c5\" or \"f#3\"",
+        (dir / "sounds.json").string() + ": 'good' is already the name of another tune or sound",
+    };
+    EXPECT_EQ(library.Errors(), expected);
+    EXPECT_TRUE(library.IsMusic("good"));
+    EXPECT_EQ(library.Names(), std::vector<std::string>{"good"});
+    EXPECT_FALSE(library.Find("bad"));
+}
+
+TEST_F(AudioLibraryFolder, MissingPartsAreReported) {
+    AudioLibrary library;
+    EXPECT_FALSE(library.Load(dir / "nowhere"));
+    EXPECT_EQ(library.Errors().size(), 1u);
+    fs::remove_all(dir / "music");
+    EXPECT_FALSE(library.Load(dir));
+    EXPECT_EQ(library.Errors().size(), 2u);  // no music folder, no sounds file
+}
+
+}  // namespace
+}  // namespace rt
