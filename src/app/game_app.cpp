@@ -114,25 +114,31 @@ void GameApp::RunAfterRender(int frame) {
     }
 }
 
+rt::FrameMapping GameApp::CurrentMapping(rt::Platform& platform, const rt::Camera& camera) const {
+    int baseWidth = 0, baseHeight = 0;
+    rt::Renderer::FrameSize(camera, kBasePixelsPerUnit, &baseWidth, &baseHeight);
+    const float pixelsPerUnit = kBasePixelsPerUnit * platform.PixelDensity(baseWidth, baseHeight);
+    int width = 0, height = 0;
+    rt::Renderer::FrameSize(camera, pixelsPerUnit, &width, &height);
+    return rt::Renderer::Mapping(camera, pixelsPerUnit, width, height);
+}
+
 bool GameApp::Frame(rt::Platform& platform) {
     ++frameNumber_;
+    rt::Camera* camera = MainCamera();
+    camera->aspect = platform.Aspect();
+    // Before the first frame is shown, pointer positions refer to the frame about to be drawn.
+    if (mapping_.width == 0) mapping_ = CurrentMapping(platform, *camera);
     scene_->GetInput().BeginFrame();
     rt::FrameInput input{*scene_, pointer_, mapping_};
     if (!platform.PollEvents(input)) return false;
     RunScript(frameNumber_, mapping_);
-
-    rt::Camera* camera = MainCamera();
-    camera->aspect = platform.Aspect();
     scene_->Tick(platform.FrameSeconds());
 
-    int baseWidth = 0, baseHeight = 0;
-    rt::Renderer::FrameSize(*camera, kBasePixelsPerUnit, &baseWidth, &baseHeight);
-    const float pixelsPerUnit = kBasePixelsPerUnit * platform.PixelDensity(baseWidth, baseHeight);
-    int width = 0, height = 0;
-    rt::Renderer::FrameSize(*camera, pixelsPerUnit, &width, &height);
-    if (frame_.Width() != width || frame_.Height() != height) frame_ = rt::Image(width, height);
-    renderer_.Render(*scene_, *camera, pixelsPerUnit, frame_);
-    mapping_ = rt::Renderer::Mapping(*camera, pixelsPerUnit, width, height);
+    mapping_ = CurrentMapping(platform, *camera);
+    if (frame_.Width() != mapping_.width || frame_.Height() != mapping_.height)
+        frame_ = rt::Image(mapping_.width, mapping_.height);
+    renderer_.Render(*scene_, *camera, mapping_.pixelsPerUnit, frame_);
     platform.Present(frame_);
     RunAfterRender(frameNumber_);
     return !scene_->QuitRequested();

@@ -49,6 +49,7 @@ private:
     void RunScript(int frame, rt::FrameMapping& mapping);
     void RunAfterRender(int frame);
     rt::Camera* MainCamera();
+    rt::FrameMapping CurrentMapping(rt::Platform& platform, const rt::Camera& camera) const;
 
     AppOptions options_;
     std::unique_ptr<rt::PersistentFiles> files_;

@@ -67,7 +67,7 @@ TEST(ConsoleE2E, ResumeHidesTheOverlay) {
 
 TEST(ConsoleE2E, TheScanlineSwitchIsRememberedAcrossRuns) {
     GameRun game;
-    game.Write("script.txt", "click 528 614\nwait 1\n");
+    game.Write("script.txt", "click 512 616\nwait 1\n");
     ASSERT_EQ(game.Run("--script " + game.Path("script.txt").string()), 0) << game.Output();
     EXPECT_NE(game.Read("user/preferences.json").find("\"ScanlineTransparency\": 1"), std::string::npos)
         << game.Read("user/preferences.json");

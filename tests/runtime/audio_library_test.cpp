@@ -32,6 +32,8 @@ AudioLibrary* ShippedAudio::library = nullptr;
 bool ShippedAudio::loaded = false;
 
 float Peak(const AudioClip& clip) {
+    clip.Wait();  // tunes render in the background
+    EXPECT_EQ(clip.Samples().size(), clip.Frames()) << clip.Name();
     float peak = 0.0f;
     for (float s : clip.Samples()) peak = std::max(peak, std::abs(s));
     return peak;

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -138,6 +139,21 @@ TEST_F(AudioMixer, SourcesRunOut) {
 
 // The device thread renders while the frame thread keeps changing things; the sanitizer builds check
 // that the two never trip over each other and the output stays in range.
+TEST_F(AudioMixer, AClipStillBeingMadeIsSilentAndStartsWhereAskedOnceReady) {
+    std::promise<std::vector<float>> making;
+    const AudioClipPtr pending = AudioClip::MakePending("late", 8, making.get_future().share());
+    EXPECT_EQ(pending->Frames(), 8u);
+    EXPECT_FALSE(pending->Ready());
+    const AudioSourceHandle h = Playing(pending, 1.0f, true);
+    mixer.SetTime(h, 2.0 / AudioClip::kSampleRate);
+    EXPECT_EQ(Render(2), (std::vector<float>{0, 0}));
+    EXPECT_TRUE(mixer.IsPlaying(h));
+    making.set_value({0, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f});
+    const auto out = Render(2);
+    EXPECT_FLOAT_EQ(out[0], 0.2f);
+    EXPECT_FLOAT_EQ(out[1], 0.3f);
+}
+
 TEST(AudioMixerThreads, RenderWhileTheGameControlsSources) {
     Mixer mixer;
     const AudioClipPtr clip = AudioClip::Make("tone", std::vector<float>(500, 0.9f));

@@ -14,10 +14,11 @@ public:
     void Present(const rt::Image& frame) override;
     float FrameSeconds() override { return 1.0f / 60.0f; }
 
-    const rt::Image& LastFrame() const { return lastFrame_; }
+    // The frame last presented; it stays owned by the app that drew it.
+    const rt::Image* LastFrame() const { return lastFrame_; }
     void Resize(int width, int height);
 
 private:
     int width_, height_;
-    rt::Image lastFrame_;
+    const rt::Image* lastFrame_ = nullptr;
 };

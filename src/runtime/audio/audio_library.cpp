@@ -77,8 +77,8 @@ void AudioLibrary::LoadMusic(const fs::path& folder) {
         if (table) shared = std::move(*table);
     }
     if (!fs::is_directory(folder / "music")) return Error((folder / "music").string() + ": folder not found");
-    // Tunes are parsed here and rendered side by side: rendering is the slow part of start-up.
-    std::vector<std::pair<fs::path, std::future<AudioClipPtr>>> renders;
+    // Tunes are parsed here and rendered in the background: they are heard a moment after start-up
+    // instead of holding it up.
     for (const fs::path& file : TuneFiles(folder / "music")) {
         const auto text = ReadText(file, &problem);
         if (!text) {
@@ -91,10 +91,8 @@ void AudioLibrary::LoadMusic(const fs::path& folder) {
             Error(error.Text());
             continue;
         }
-        renders.emplace_back(
-            file, std::async(std::launch::async, [t = std::move(*tune)] { return RenderTune(t); }));
+        Add(RenderTuneInBackground(std::move(*tune)), true, file.string());
     }
-    for (auto& [file, render] : renders) Add(render.get(), true, file.string());
 }
 
 void AudioLibrary::LoadSounds(const fs::path& file) {

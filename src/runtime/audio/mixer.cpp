@@ -165,6 +165,7 @@ void Mixer::SetMasterVolume(float volume) {
 
 bool Mixer::Mix(const AudioClip& clip, double& position, bool loop, float gain, float* out,
                 int frames) const {
+    if (!clip.Ready()) return true;  // still being made: silent, and it starts where it was asked to
     const std::span<const float> samples = clip.Samples();
     const double length = static_cast<double>(samples.size());
     if (samples.empty()) return false;

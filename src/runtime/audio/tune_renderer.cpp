@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "runtime/audio/audio_dsp.h"
 #include "runtime/audio/synth_voice.h"
@@ -61,5 +62,21 @@ std::vector<float> RenderTuneSamples(const Tune& tune) {
 }
 
 AudioClipPtr RenderTune(const Tune& tune) { return AudioClip::Make(tune.name, RenderTuneSamples(tune)); }
+
+size_t TuneFrames(const Tune& tune) {
+    const size_t length = FrameAt(tune.tempo, tune.LengthTicks());
+    return tune.loop && length > 0 ? length : RenderedFrames(tune, length);
+}
+
+AudioClipPtr RenderTuneInBackground(Tune tune) {
+    const size_t frames = TuneFrames(tune);
+    std::string name = tune.name;
+    std::shared_future<std::vector<float>> samples = std::async(std::launch::async, [t = std::move(tune)] {
+        std::vector<float> made = RenderTuneSamples(t);
+        AudioClip::Sanitise(made);
+        return made;
+    }).share();
+    return AudioClip::MakePending(std::move(name), frames, std::move(samples));
+}
 
 }  // namespace rt

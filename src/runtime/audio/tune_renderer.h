@@ -13,5 +13,9 @@ namespace rt {
 // clip round and round sounds as if the tune had simply gone on.
 std::vector<float> RenderTuneSamples(const Tune& tune);
 AudioClipPtr RenderTune(const Tune& tune);
+// The number of frames RenderTuneSamples will make, known without rendering.
+size_t TuneFrames(const Tune& tune);
+// A clip that renders on a thread of its own and is silent until it is done.
+AudioClipPtr RenderTuneInBackground(Tune tune);
 
 }  // namespace rt

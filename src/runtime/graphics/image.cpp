@@ -99,7 +99,10 @@ Image::Image(int width, int height, Rgba fill)
       height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * height_, fill) {}
 
-void Image::Fill(Rgba c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void Image::Fill(Rgba c) {
+    Touch();
+    std::fill(pixels_.begin(), pixels_.end(), c);
+}
 
 void Image::FillRect(int x, int y, int w, int h, Rgba c) {
     const Span cols = ClipInt(x, w, width_), rows = ClipInt(y, h, height_);
@@ -136,15 +139,58 @@ void Image::BlitScaled(const Image& src, IntRect srcRect, float dstX, float dstY
     for (int i = 0; i < count; ++i) sourceCols[i] = static_cast<int>(ax.Sample(cols.first + i));
 
     const bool plain = t == Rgba{255, 255, 255, 255};
+    const bool mirrored = count > 1 && sourceCols[0] > sourceCols[count - 1];
+    const int* colsBegin = sourceCols.data();
+    const int* colsEnd = colsBegin + count;
+    int previousRow = -1;
     for (int y = rows.first; y < rows.last; ++y) {
-        const Rgba* from = src.Row(static_cast<int>(ay.Sample(y)));
+        const int sourceRow = static_cast<int>(ay.Sample(y));
+        const Rgba* from = src.Row(sourceRow);
         Rgba* to = Row(y) + cols.first;
-        if (plain) {
-            CopyRowUntinted(to, from, sourceCols.data(), count);
-        } else {
-            CopyRowTinted(to, from, sourceCols.data(), count, t);
+        // Only the destination columns that sample a visible run of the source row are touched.
+        for (const Run& run : src.VisibleRuns(sourceRow)) {
+            auto inRun = [&](int c) { return mirrored ? c >= run.end : c < run.begin; };
+            auto beforeEnd = [&](int c) { return mirrored ? c >= run.begin : c < run.end; };
+            const int first = static_cast<int>(std::partition_point(colsBegin, colsEnd, inRun) - colsBegin);
+            const int last = static_cast<int>(std::partition_point(colsBegin, colsEnd, beforeEnd) - colsBegin);
+            if (last <= first) continue;
+            // An opaque run under an opaque tint overwrites what is below, so a row that samples the
+            // same source row as the one above is a plain copy of it: enlarged art costs one row in n.
+            if (run.opaque && t.a == 255 && sourceRow == previousRow) {
+                std::copy(to - width_ + first, to - width_ + last, to + first);
+            } else if (plain) {
+                CopyRowUntinted(to + first, from, colsBegin + first, last - first);
+            } else {
+                CopyRowTinted(to + first, from, colsBegin + first, last - first, t);
+            }
+        }
+        previousRow = sourceRow;
+    }
+}
+
+const std::vector<Image::Run>& Image::VisibleRuns(int y) const {
+    constexpr int kRunGap = 32;
+    if (runs_.empty()) {
+        runs_.resize(height_);
+        for (int row = 0; row < height_; ++row) {
+            const Rgba* pixels = pixels_.data() + Index(0, row);
+            for (int x = 0; x < width_;) {
+                while (x < width_ && pixels[x].a == 0) ++x;
+                const int begin = x;
+                bool opaque = true;
+                for (; x < width_ && pixels[x].a != 0; ++x) opaque = opaque && pixels[x].a == 255;
+                if (x == begin) continue;
+                // Short gaps are cheaper to step over pixel by pixel than to look up: dithered art
+                // would otherwise be thousands of tiny runs.
+                auto& runs = runs_[row];
+                if (!runs.empty() && begin - runs.back().end < kRunGap)
+                    runs.back() = {runs.back().begin, x, false};
+                else
+                    runs.push_back({begin, x, opaque});
+            }
         }
     }
+    return runs_[y];
 }
 
 }  // namespace rt
