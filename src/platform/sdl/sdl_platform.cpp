@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "runtime/audio/mixer.h"
@@ -179,9 +180,12 @@ void SdlPlatform::Present(const rt::Image& frame) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
     // Whole-number scaling keeps every art pixel the same size; what is left over becomes black bars.
-    const int scale = std::max(1, std::min(w / frame.Width(), h / frame.Height()));
-    s.target = {(w - frame.Width() * scale) / 2, (h - frame.Height() * scale) / 2, frame.Width() * scale,
-                frame.Height() * scale};
+    // A window smaller than the frame gets it shrunk smoothly instead, so nothing is cut off.
+    const float fit = std::min(static_cast<float>(w) / frame.Width(), static_cast<float>(h) / frame.Height());
+    const float scale = fit >= 1 ? std::floor(fit) : fit;
+    SDL_SetTextureScaleMode(s.texture, fit >= 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const int shownW = static_cast<int>(frame.Width() * scale), shownH = static_cast<int>(frame.Height() * scale);
+    s.target = {(w - shownW) / 2, (h - shownH) / 2, shownW, shownH};
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
     SDL_RenderCopy(s.renderer, s.texture, nullptr, &s.target);

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include "runtime/render/camera.h"
+#include "runtime/render/renderer.h"
+#include "runtime/render/sprite_renderer.h"
+#include "runtime/render/text_label.h"
+#include "runtime/scene/scene.h"
+
+namespace {
+
+constexpr rt::Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+// A 4 x 4 unit view at 4 pixels a unit: a 16 x 16 frame centred on the origin.
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& cameraObject = scene.Root().AddChild("Camera");
+        camera = &cameraObject.AddComponent<rt::Camera>();
+        camera->orthographicSize = 2;
+        camera->aspect = 1;
+    }
+    rt::SpriteRenderer& Square(const char* name, rt::Rgba colour, rt::Vec3 at, int order = 0) {
+        auto image = std::make_shared<rt::Image>(2, 2, colour);
+        image->SetPixel(0, 0, kBlue);  // top left marks orientation
+        auto& object = scene.Root().AddChild(name);
+        object.localPosition = at;
+        auto& sprite = object.AddComponent<rt::SpriteRenderer>();
+        sprite.sprite = rt::MakeSprite(image, {0.5f, 0.5f}, 2);  // one unit square
+        sprite.sortingOrder = order;
+        return sprite;
+    }
+    rt::Image Render() {
+        int w = 0, h = 0;
+        rt::Renderer::FrameSize(*camera, 4, &w, &h);
+        rt::Image frame(w, h);
+        renderer.Render(scene, *camera, 4, frame);
+        return frame;
+    }
+    rt::Scene scene;
+    rt::Camera* camera = nullptr;
+    rt::Renderer renderer;
+};
+
+TEST_F(RendererTest, PlacesSpritesThroughTheCameraWithYUp) {
+    Square("s", kRed, {1, 1, 0});  // covers x 0.5..1.5, y 0.5..1.5
+    const rt::Image frame = Render();
+    ASSERT_EQ(frame.Width(), 16);
+    EXPECT_EQ(frame.At(10, 2), kBlue);  // the picture's top left pixel is up and to the left
+    EXPECT_EQ(frame.At(12, 4), kRed);
+    EXPECT_EQ(frame.At(9, 4), kBlack);
+    EXPECT_EQ(frame.At(12, 6), kBlack);
+}
+
+TEST_F(RendererTest, SortingOrderThenSceneOrderDecidesWhatIsOnTop) {
+    Square("late but low", kRed, {0, 0, 0}, 0);
+    Square("high", kBlue, {0, 0, 0}, 1).sprite = rt::MakeSprite(std::make_shared<rt::Image>(2, 2, kBlue), {0.5f, 0.5f}, 2);
+    EXPECT_EQ(Render().At(8, 8), kBlue);
+}
+
+TEST_F(RendererTest, FlipMirrorsAndHiddenObjectsAreNotDrawn) {
+    auto& s = Square("s", kRed, {0, 0, 0});
+    s.flipX = true;
+    EXPECT_EQ(Render().At(9, 6), kBlue);  // the marker moved to the right half
+    s.Object().SetActive(false);
+    EXPECT_EQ(Render().At(8, 8), kBlack);
+}
+
+TEST_F(RendererTest, QuarterTurnsTurnThePicture) {
+    auto& s = Square("s", kRed, {0, 0, 0});
+    s.Object().quarterTurns = 1;  // counter-clockwise: the top left corner goes to the bottom left
+    const rt::Image frame = Render();
+    EXPECT_EQ(frame.At(6, 9), kBlue);
+    EXPECT_EQ(frame.At(6, 6), kRed);
+}
+
+TEST_F(RendererTest, TextIsDrawnInItsColour) {
+    auto& label = scene.Root().AddChild("Text").AddComponent<rt::TextLabel>();
+    label.text = "<color=#ff0000>I</color>";
+    label.boxSize = {4, 4};
+    const rt::Image frame = Render();
+    int red = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) red += frame.At(x, y) == kRed;
+    EXPECT_GT(red, 0);
+}
+
+}  // namespace
