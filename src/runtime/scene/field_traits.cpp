@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/core/hex_color.h"
 #include "runtime/scene/scene_object.h"
 
 namespace rt {
@@ -61,12 +62,6 @@ bool LoadNumbers(const nlohmann::json& j, float* out, size_t count, LoadContext&
     return true;
 }
 
-int HexDigit(char ch) {
-    if (ch >= '0' && ch <= '9') return ch - '0';
-    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-    return -1;
-}
 }  // namespace
 
 void FieldTraits<Vec2>::Load(const nlohmann::json& j, Vec2& v, LoadContext& c) {
@@ -82,15 +77,9 @@ void FieldTraits<Vec3>::Load(const nlohmann::json& j, Vec3& v, LoadContext& c) {
 // Colours are "#rrggbb" or "#rrggbbaa", as artists pick them.
 void FieldTraits<Color>::Load(const nlohmann::json& j, Color& v, LoadContext& c) {
     const std::string text = j.is_string() ? j.get<std::string>() : "";
-    if (text.size() != 7 && text.size() != 9) return c.Error("expected a colour \"#rrggbb[aa]\"");
-    if (text[0] != '#') return c.Error("expected a colour \"#rrggbb[aa]\"");
-    float channel[4] = {1, 1, 1, 1};
-    for (size_t i = 1, k = 0; i < text.size(); i += 2, ++k) {
-        const int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
-        if (hi < 0 || lo < 0) return c.Error("bad hexadecimal digit in colour '" + text + "'");
-        channel[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    v = {channel[0], channel[1], channel[2], channel[3]};
+    auto colour = text.size() > 1 && text[0] == '#' ? ParseHexColor(std::string_view(text).substr(1)) : std::nullopt;
+    if (!colour) return c.Error("expected a colour \"#rrggbb[aa]\", found " + (j.is_string() ? "'" + text + "'" : JsonTypeName(j)));
+    v = *colour;
 }
 
 SceneObject* ResolveReference(const std::string& path, const LoadContext& context) {

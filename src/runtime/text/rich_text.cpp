@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "runtime/core/hex_color.h"
 #include "runtime/text/utf8.h"
 
 namespace rt {
@@ -16,25 +17,6 @@ struct Tag {
     size_t length;  // bytes, brackets included
     Color color;
 };
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// "rrggbb" or "rrggbbaa" as a colour.
-std::optional<Color> ParseHexColor(std::string_view hex) {
-    if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
-    float channels[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < hex.size(); i += 2) {
-        const int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        channels[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    return Color{channels[0], channels[1], channels[2], channels[3]};
-}
 
 // The tag that text starts with, if it is one this engine knows.
 std::optional<Tag> MatchTag(std::string_view text) {
