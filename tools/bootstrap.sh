@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config clang
-  libsdl2-dev nlohmann-json3-dev libpng-dev
+  libsdl2-dev nlohmann-json3-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   mono-mcs mono-runtime
 )
