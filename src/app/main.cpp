@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <iostream>
 
+#include "app/gallery.h"
 #include "app/game_app.h"
 #include "app/options.h"
 #include "runtime/audio/wav_writer.h"
@@ -45,6 +46,10 @@ int main(int argc, char** argv) {
     if (options.checkData) return problems.empty() ? 0 : 1;
     if (!problems.empty()) return 1;
     if (!options.music.empty() || !options.sound.empty()) return RenderAudio(app, options);
+    if (!options.galleryDir.empty()) {
+        HeadlessPlatform platform(options.width, options.height);
+        return RunGallery(app, platform, options.galleryDir);
+    }
 
     if (options.headless) {
         // Without --frames a headless run plays its script and stops.

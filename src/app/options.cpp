@@ -32,6 +32,7 @@ std::string UsageText() {
            "  --seed N              seed of the random source\n"
            "  --size WxH            screen size in pixels (headless) or first window size\n"
            "  --check-data          load all content, list every problem, exit 0 or 1\n"
+           "  --gallery DIR         draw every window screen, alert and text page into DIR as PNGs\n"
            "  --music NAME / --sound NAME --wav FILE [--seconds N]\n"
            "                        render a tune or a sound through the game's mixer to a WAV file\n";
 }
@@ -80,6 +81,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& optio
             if (!value(options.dumpFile)) return "--dump needs a file";
         } else if (arg == "--data") {
             if (!value(options.dataDir)) return "--data needs a folder";
+        } else if (arg == "--gallery") {
+            if (!value(options.galleryDir)) return "--gallery needs a folder";
         } else if (arg == "--user-dir") {
             if (!value(options.userDir)) return "--user-dir needs a folder";
         } else {

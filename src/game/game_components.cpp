@@ -10,7 +10,9 @@
 #include "game/console/sprite_button.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
+#include "game/rules/rules_components.h"
 #include "game/ui/text_with_shadow.h"
+#include "game/ui/window_components.h"
 #include "game/ui/write_manager.h"
 #include "game/views/dev_view.h"
 #include "runtime/scene/component_registry.h"
@@ -38,5 +40,7 @@ void RegisterGameComponents(rt::ComponentRegistry& registry) {
     RegisterConsoleComponents(registry);
     RegisterManagerComponents(registry);
     registry.Register<DevView>("DevView");
+    RegisterRulesComponents(registry);
+    RegisterWindowComponents(registry);
     // Each subsystem adds its components here, one call per subsystem.
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "game/managers/text_container.h"
 
+#include "game/rules/character.h"
+#include "game/rules/character_template.h"
+
 namespace {
 struct EffectText {
     const char* name;
@@ -33,6 +36,15 @@ const EffectText* FindEffect(SpellEffect effect) {
 std::string TextContainer::Yellow(const std::string& input) { return ColorYellow + input + "</color>"; }
 std::string TextContainer::LightRed(const std::string& input) { return ColorLightRed + input + "</color>"; }
 std::string TextContainer::LightGreen(const std::string& input) { return ColorLightGreen + input + "</color>"; }
+
+std::string TextContainer::CharacterOverview(Character* character) {
+    if (!character) return "";
+    std::string text = "    " + character->characterName + "\n    Level " + std::to_string(character->level()) + " " +
+                       (character->characterTemplate ? character->characterTemplate->job : "") + "\nHP: " +
+                       std::to_string(character->hpActual) + "/" + std::to_string(character->hpFull);
+    if (character->spFull > 0) text += " SP: " + std::to_string(character->spActual) + "/" + std::to_string(character->spFull);
+    return text + "\n";
+}
 
 std::string TextContainer::CharClass(CharacterClass charClass) {
     switch (charClass) {

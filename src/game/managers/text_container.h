@@ -5,6 +5,8 @@
 
 #include "game/rules/rules_enums.h"
 
+class Character;
+
 // Every fixed text of the user interface, the button labels and the placeholders callers replace.
 class TextContainer {
 public:
@@ -202,6 +204,7 @@ public:
     static std::string LightRed(const std::string& input);
     static std::string LightGreen(const std::string& input);
 
+    static std::string CharacterOverview(Character* character);
     static std::string CharClass(CharacterClass charClass);
     static std::string CharClassDescription(CharacterClass charClass, bool isMale);
     static std::string TextSpellEffect(SpellEffect spellEffect);

@@ -10,6 +10,7 @@
 #include "runtime/render/text_label.h"
 #include "runtime/scene/scene.h"
 #include "runtime/text/draw_text.h"
+#include "runtime/tilemap/tilemap_renderer.h"
 
 namespace rt {
 
@@ -30,6 +31,7 @@ struct Drawable {
     size_t sequence;
     const SpriteRenderer* sprite;
     const TextLabel* text;
+    const TilemapRenderer* tilemap = nullptr;
 };
 
 std::vector<Drawable> CollectDrawables(Scene& scene) {
@@ -42,6 +44,8 @@ std::vector<Drawable> CollectDrawables(Scene& scene) {
                 drawables.push_back({s->sortingOrder, drawables.size(), s, nullptr});
             else if (auto* t = dynamic_cast<const TextLabel*>(c.get()); t && !t->text.empty())
                 drawables.push_back({t->sortingOrder, drawables.size(), nullptr, t});
+            else if (auto* m = dynamic_cast<const TilemapRenderer*>(c.get()))
+                drawables.push_back({m->sortingOrder, drawables.size(), nullptr, nullptr, m});
         }
         return true;
     });
@@ -90,6 +94,8 @@ void Renderer::Render(Scene& scene, const Camera& camera, float pixelsPerUnit, I
     for (const Drawable& d : CollectDrawables(scene)) {
         if (d.sprite)
             DrawSprite(*d.sprite, mapping, frame);
+        else if (d.tilemap)
+            d.tilemap->Draw(mapping, frame);
         else
             DrawText(*d.text, mapping, frame);
     }

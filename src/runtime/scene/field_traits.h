@@ -17,6 +17,7 @@ class Assets;
 class AudioLibrary;
 class Component;
 class SceneObject;
+class TileLibrary;
 
 // Where a value being loaded comes from, and where its problems are reported.
 struct LoadContext {
@@ -29,6 +30,7 @@ struct LoadContext {
     std::vector<std::string>* errors = nullptr;
     // Reference lookups wait until every object of the scene exists.
     std::vector<std::function<void()>>* deferred = nullptr;
+    const TileLibrary* tiles = nullptr;  // where tile fields find their tiles
 
     std::string Where() const { return file + ": " + objectPath + ": " + field + ": "; }
     void Error(const std::string& what) const { errors->push_back(Where() + what); }

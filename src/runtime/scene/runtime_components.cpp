@@ -5,6 +5,9 @@
 #include "runtime/render/sprite_renderer.h"
 #include "runtime/render/text_label.h"
 #include "runtime/scene/component_registry.h"
+#include "runtime/tilemap/tilemap.h"
+#include "runtime/tilemap/tilemap_renderer.h"
+#include "runtime/triggers/trigger_area.h"
 
 namespace rt {
 
@@ -14,6 +17,10 @@ void RegisterRuntimeComponents(ComponentRegistry& registry) {
     registry.Register<Camera>("Camera");
     registry.Register<PointerArea>("PointerArea");
     registry.Register<AudioSource>("AudioSource");
+    registry.Register<Tilemap>("Tilemap");
+    registry.Register<TilemapRenderer>("TilemapRenderer");
+    registry.Register<TriggerArea>("TriggerArea");
+    registry.Register<TriggerBody>("TriggerBody");
 }
 
 }  // namespace rt

@@ -6,11 +6,14 @@
 
 #include "runtime/scene/component.h"
 #include "runtime/scene/component_registry.h"
+#include "runtime/triggers/trigger_world.h"
 
 namespace rt {
 
 Scene::Scene(SceneServices services)
-    : services_(services), root_(std::make_unique<SceneObject>(*this, "")) {}
+    : services_(services),
+      root_(std::make_unique<SceneObject>(*this, "")),
+      triggers_(std::make_unique<TriggerWorld>(*this)) {}
 
 Scene::~Scene() {
     // Components may cancel routines while they are destroyed, so routines outlive the objects.
@@ -47,6 +50,7 @@ void Scene::Tick(float deltaSeconds) {
     for (Component* c : live)
         if (c->IsActiveAndEnabled() && !c->Object().IsDestroyPending()) c->Update(deltaSeconds);
     routines_.Advance(deltaSeconds);
+    triggers_->Step();
     FlushDestroyed();
 }
 
@@ -82,6 +86,9 @@ void Scene::Destroy(SceneObject& object) {
 }
 
 void Scene::FlushDestroyed() {
+    if (destroyQueue_.empty()) return;
+    // Whatever touched an object about to go hears it leave while it still exists.
+    triggers_->Step();
     auto queue = std::move(destroyQueue_);
     destroyQueue_.clear();
     for (SceneObject* object : queue) {

@@ -16,6 +16,8 @@ class Preferences;
 class PersistentFiles;
 class ComponentRegistry;
 class AudioSystem;
+class TileLibrary;
+class TriggerWorld;
 
 // What a scene reaches outside itself; the app fills these in before loading.
 struct SceneServices {
@@ -24,6 +26,7 @@ struct SceneServices {
     PersistentFiles* files = nullptr;
     const ComponentRegistry* registry = nullptr;
     AudioSystem* audio = nullptr;
+    const TileLibrary* tiles = nullptr;
 };
 
 // The scene: a root object, the frame's input, timed routines, and the lifecycle of components.
@@ -39,6 +42,8 @@ public:
     const SceneServices& Services() const { return services_; }
     Input& GetInput() { return input_; }
     rt::Routines& GetRoutines() { return routines_; }
+    // Trigger contacts; stepped by Tick, and by game code right after it moves something.
+    TriggerWorld& Triggers() { return *triggers_; }
 
     // Calls Created on every component beneath `object` (scene order), then Started if the scene runs.
     void Activate(SceneObject& object);
@@ -46,7 +51,8 @@ public:
     void Start();
     bool IsStarted() const { return started_; }
 
-    // One frame: every enabled, active component's Update, then due routines, then destruction.
+    // One frame: every enabled, active component's Update, then due routines, then trigger contacts,
+    // then destruction.
     void Tick(float deltaSeconds);
 
     // Deep copy of `source` and its components under `parent`; created (and started) at once.
@@ -67,6 +73,7 @@ private:
     std::vector<SceneObject*> destroyQueue_;
     bool started_ = false;
     bool quitRequested_ = false;
+    std::unique_ptr<TriggerWorld> triggers_;
 };
 
 }  // namespace rt

@@ -88,7 +88,8 @@ void SceneLoader::LoadObject(SceneObject& parent, const nlohmann::json& data, co
 }
 
 void SceneLoader::LoadTransform(SceneObject& object, const nlohmann::json& data, const std::string& file) {
-    LoadContext context{file, object.Path(), "object", &object, assets_, audio_, &errors_, &deferred_};
+    LoadContext context{file, object.Path(), "object", &object, assets_, audio_, &errors_, &deferred_,
+                        tiles_};
     if (data.contains("active")) {
         bool active = true;
         context.field = "active";
@@ -129,7 +130,8 @@ void SceneLoader::LoadComponent(SceneObject& object, const nlohmann::json& data,
             errors_.push_back(where + typeName + ": unknown field \"" + key + "\"");
             continue;
         }
-        LoadContext context{file, object.Path(), typeName + "." + key, &object, assets_, audio_, &errors_, &deferred_};
+        LoadContext context{file, object.Path(), typeName + "." + key, &object, assets_, audio_, &errors_,
+                            &deferred_, tiles_};
         field->Load(component, value, context);
     }
 }

@@ -12,13 +12,15 @@ class AudioLibrary;
 class ComponentRegistry;
 class Scene;
 class SceneObject;
+class TileLibrary;
 
 // Builds scene objects from scene data files (JSON). Problems are collected, each naming the file
 // and the object path, so that every authoring mistake is reported in one go.
 class SceneLoader {
 public:
-    SceneLoader(const ComponentRegistry& registry, Assets* assets, const AudioLibrary* audio = nullptr)
-        : registry_(registry), assets_(assets), audio_(audio) {}
+    SceneLoader(const ComponentRegistry& registry, Assets* assets, const AudioLibrary* audio = nullptr,
+                const TileLibrary* tiles = nullptr)
+        : registry_(registry), assets_(assets), audio_(audio), tiles_(tiles) {}
 
     // Loads the manifest (a JSON object with "files": [paths relative to dataDir]) and every file it
     // lists under the scene root, then resolves references. Returns the problems found.
@@ -37,6 +39,7 @@ private:
     const ComponentRegistry& registry_;
     Assets* assets_;
     const AudioLibrary* audio_;
+    const TileLibrary* tiles_;
     std::vector<std::string> errors_;
     std::vector<std::function<void()>> deferred_;
 };

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class GallerySamples;
+class TextListView;
+class ViewWindowManager;
+
+// What the pages draw with.
+struct GalleryContext {
+    ViewWindowManager& windows;
+    GallerySamples& samples;
+    TextListView& pager;
+};
+
+// One screenshot of the gallery: its file name, how to draw it and how to tidy up after it.
+struct GalleryPage {
+    std::string name;
+    std::function<void(GalleryContext&)> draw;
+    std::function<void(GalleryContext&)> after = nullptr;
+};
+
+std::vector<GalleryPage> WindowPages();  // the screen's drawing operations, as the views use them
+std::vector<GalleryPage> ListPages();    // the list windows
+std::vector<GalleryPage> ViewPages();    // the alerts and the text pages
+
+// The start of every screen: the camera on the windows and everything cleared.
+void BeginScreen(GalleryContext& context);

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The scene fields of a character, shared with the characters that add their own.
+
+#include "game/encounters/encounter_inn.h"
+#include "game/rules/character.h"
+#include "game/rules/character_template.h"
+#include "game/rules/items/item.h"
+#include "game/rules/spells/spell.h"
+
+template <class T>
+void Character::Describe(rt::FieldSet<T>& fields) {
+    Combatant::Describe(fields);
+    fields.Add("home", &Character::home)
+        .Add("characterClass", &Character::characterClass)
+        .Add("characterTemplate", &Character::characterTemplate)
+        .Add("characterName", &Character::characterName)
+        .Add("isMale", &Character::isMale)
+        .Add("isBlack", &Character::isBlack)
+        .Add("xp", &Character::xp)
+        .Add("attributeAccuracy", &Character::attributeAccuracy)
+        .Add("attributeStrength", &Character::attributeStrength)
+        .Add("attributeAwareness", &Character::attributeAwareness)
+        .Add("attributeToughness", &Character::attributeToughness)
+        .Add("bestAttribute", &Character::bestAttribute)
+        .Add("spFull", &Character::spFull)
+        .Add("spActual", &Character::spActual)
+        .Add("innText", &Character::innText)
+        .Add("abilities", &Character::abilities)
+        .Add("inspiredBy", &Character::inspiredBy);
+}

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "game/ui/cursor.h"
+
+#include "runtime/scene/scene_object.h"
+
+void Cursor::Created() { animator = Object().GetComponent<rt::BlinkAnimation>(); }
+
+rt::Vec3 Cursor::position() const { return Object().WorldPosition(); }
+
+void Cursor::position(const rt::Vec3& worldPosition) { Object().SetWorldPosition(worldPosition); }
+
+void Cursor::SetActive(bool active) { Object().SetActive(active); }
+
+void Cursor::Animate(bool run) {
+    if (!animator) return;
+    if (run)
+        animator->Play();
+    else
+        animator->Stop();
+}

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#include "game/ui/window_components.h"
+
+#include "game/managers/view_window_manager.h"
+#include "game/ui/cursor.h"
+#include "game/views/alert_view.h"
+#include "game/views/text_list_view.h"
+#include "runtime/render/blink_animation.h"
+#include "runtime/scene/component_registry.h"
+
+void RegisterWindowComponents(rt::ComponentRegistry& registry) {
+    registry.Register<ViewWindowManager>("ViewWindowManager");
+    registry.Register<Cursor>("Cursor");
+    // Generic, but only the cursors blink so far.
+    registry.Register<rt::BlinkAnimation>("BlinkAnimation");
+    registry.Register<AlertView>("AlertView");
+    registry.Register<TextListView>("TextListView");
+}

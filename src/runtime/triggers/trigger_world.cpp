@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/triggers/trigger_world.h"
+
+#include <algorithm>
+
+#include "runtime/scene/scene.h"
+#include "runtime/triggers/trigger_area.h"
+#include "runtime/triggers/trigger_handler.h"
+
+namespace rt {
+
+namespace {
+struct Shape {
+    SceneObject* object;
+    bool body = false;
+    std::vector<TriggerBox> boxes{};
+
+    bool Overlaps(const Shape& o) const {
+        for (const TriggerBox& a : boxes)
+            for (const TriggerBox& b : o.boxes)
+                if (a.Overlaps(b)) return true;
+        return false;
+    }
+};
+
+// Scene order, skipping hidden subtrees and objects on their way out.
+void CollectShapes(SceneObject& object, std::vector<Shape>& shapes) {
+    if (!object.ActiveSelf() || object.IsDestroyPending()) return;
+    Shape shape{&object};
+    for (auto& c : object.Components()) {
+        if (!c->enabled) continue;
+        if (auto* area = dynamic_cast<const TriggerArea*>(c.get()))
+            shape.boxes.push_back(area->WorldBox());
+        else if (dynamic_cast<const TriggerBody*>(c.get()))
+            shape.body = true;
+    }
+    if (!shape.boxes.empty()) shapes.push_back(std::move(shape));
+    for (auto& child : object.Children()) CollectShapes(*child, shapes);
+}
+
+void Notify(SceneObject& target, SceneObject& other, bool enter) {
+    // Gathered first: a handler may add components to its object while it is told.
+    std::vector<TriggerHandler*> handlers;
+    for (auto& c : target.Components())
+        if (auto* handler = dynamic_cast<TriggerHandler*>(c.get()); handler && c->enabled)
+            handlers.push_back(handler);
+    for (TriggerHandler* handler : handlers) enter ? handler->OnTriggerEnter(other) : handler->OnTriggerExit(other);
+}
+
+template <class T>
+bool Holds(const std::vector<T>& list, const T& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+}  // namespace
+
+std::vector<TriggerWorld::Contact> TriggerWorld::FindContacts() const {
+    std::vector<Shape> shapes;
+    CollectShapes(scene_.Root(), shapes);
+    std::vector<Contact> found;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        if (!shapes[i].body) continue;
+        for (size_t j = 0; j < shapes.size(); ++j) {
+            // Two bodies meet once, as the pair led by the earlier of them.
+            if (j == i || (shapes[j].body && j < i)) continue;
+            if (shapes[i].Overlaps(shapes[j])) found.push_back({shapes[i].object, shapes[j].object});
+        }
+    }
+    return found;
+}
+
+void TriggerWorld::Step() {
+    std::vector<Contact> now = FindContacts();
+    for (const Contact& c : contacts_)
+        if (!Holds(now, c)) reports_.push_back({c, false});
+    for (const Contact& c : now)
+        if (!Holds(contacts_, c)) reports_.push_back({c, true});
+    contacts_ = std::move(now);
+    if (!delivering_) Deliver();
+}
+
+void TriggerWorld::Deliver() {
+    // Cleared however delivery ends, so a handler that throws does not silence the world for good.
+    struct Delivering {
+        bool& flag;
+        explicit Delivering(bool& f) : flag(f) { flag = true; }
+        ~Delivering() { flag = false; }
+    } delivering(delivering_);
+    while (!reports_.empty()) {
+        const Report report = reports_.front();
+        reports_.pop_front();
+        Notify(*report.contact.body, *report.contact.other, report.enter);
+        Notify(*report.contact.other, *report.contact.body, report.enter);
+    }
+}
+
+void TriggerWorld::Forget(const SceneObject& object) {
+    auto involves = [&object](const Contact& c) { return c.body == &object || c.other == &object; };
+    std::erase_if(contacts_, involves);
+    std::erase_if(reports_, [&](const Report& r) { return involves(r.contact); });
+}
+
+bool TriggerWorld::AreTouching(const SceneObject& a, const SceneObject& b) const {
+    return std::any_of(contacts_.begin(), contacts_.end(), [&](const Contact& c) {
+        return (c.body == &a && c.other == &b) || (c.body == &b && c.other == &a);
+    });
+}
+
+}  // namespace rt
