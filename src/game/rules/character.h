@@ -82,8 +82,10 @@ public:
     int GetAwarenessBonus(const Item* itemToSwap = nullptr) const;
     int ArmorClass(const Item* itemToSwap) const;
     int GetResistance(const Item* itemToSwap) const;
-    int FullHP() const { return hpFull; }
-    int FullSP() const { return spFull; }
+    int FullHP() const override { return hpFull; }
+    int FullSP() const override { return spFull; }
+    bool IsCharacter() override { return true; }
+    IWindowItem* EquippedItem(WearableType type) override;
     int GetNextLevelHP() const;
     int GetNextLevelSP() const;
     std::string GetDescriptionFull() const;

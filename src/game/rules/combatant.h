@@ -6,6 +6,7 @@
 
 #include "game/rules/effect.h"
 #include "game/rules/rules_enums.h"
+#include "game/ui/window_sources.h"
 #include "game/views/view_interfaces.h"
 #include "runtime/assets/asset_fields.h"
 #include "runtime/core/math.h"
@@ -18,7 +19,7 @@ class Spell;
 
 // Anything that can stand on the combat grid: hit points, spells, carried items and timed effects.
 // The virtual answers here are what a combatant without a character sheet gives.
-class Combatant : public rt::Component, public IInfoObject, public ISelectableTarget {
+class Combatant : public rt::Component, public IInfoObject, public ISelectableTarget, public IWindowCombatant {
 public:
     rt::SpriteRef sprite;
     int hpFull = 0;
@@ -70,7 +71,20 @@ public:
 
     rt::Vec3 position() const;
     void position(const rt::Vec3& worldPosition);
-    bool isDead() const { return hpActual == 0; }
+    bool isDead() const override { return hpActual == 0; }
+
+    // What the text windows read of a combatant.
+    bool IsCharacter() override { return false; }
+    int FullSP() const override { return 0; }
+    int HPActual() const override { return hpActual; }
+    int FullHP() const override { return hpFull; }
+    std::vector<IWindowItem*> WindowInventory() override;
+    std::vector<IWindowSpell*> WindowSpells() override;
+    IWindowItem* EquippedItem(WearableType) override { return nullptr; }
+    bool CanUse(IWindowItem* item, bool isEnemyAvailable, bool isEnemyTouch, bool canSummon, bool canTeleport,
+                bool combat) override;
+    bool CanEquip(IWindowItem* item) override;
+    bool IsEquipped(IWindowItem* item) override;
     void SetupCombatant();
     void UpdateCombatant();
     void AddEffect(SpellEffect effect, int value, int duration);

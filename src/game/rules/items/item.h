@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/rules/rules_enums.h"
+#include "game/ui/window_sources.h"
 #include "game/views/view_interfaces.h"
 #include "runtime/assets/asset_fields.h"
 #include "runtime/render/sprite.h"
@@ -30,7 +31,7 @@ enum class ItemAttributes {
 };
 
 // A piece of equipment or a usable object. Scene items are prototypes; the game hands out copies.
-class Item : public rt::Component, public IInfoObject {
+class Item : public rt::Component, public IInfoObject, public IWindowItem {
 public:
     std::string itemName = "Item";
     WearableType type = WearableType::None;
@@ -74,6 +75,8 @@ public:
 
     std::string GetDescription(Combatant* combatant, Item* item) override;
     rt::SpriteRef GetIcon() override { return sprite; }
+    std::string ItemName() override { return itemName; }
+    WearableType ItemType() override { return type; }
     std::string GetLabel() override;
     std::string GetLongLabel() override;
     virtual bool CanUse(Character* character, bool isEnemyAvailable, bool isEnemyInTouch, bool canSummon,
@@ -83,7 +86,7 @@ public:
 
     bool CanUseClass(const Character* character) const;
     int GetAttribute(ItemAttributes attribute) const;
-    int getShopValue(int modPerCent) const;
+    int getShopValue(int modPerCent) const override;
     bool HasAbility(Ability ability) const;
 
     // Spends one charge of the item's spell; an emptied item leaves its holder and is destroyed.

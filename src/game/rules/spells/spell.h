@@ -5,6 +5,7 @@
 
 #include "game/combat/creature.h"
 #include "game/rules/rules_enums.h"
+#include "game/ui/window_sources.h"
 #include "game/views/view_interfaces.h"
 #include "runtime/assets/asset_fields.h"
 #include "runtime/render/sprite.h"
@@ -14,7 +15,7 @@
 class Item;
 
 // One castable effect, authored in the scene.
-class Spell : public rt::Component, public IInfoObject {
+class Spell : public rt::Component, public IInfoObject, public IWindowSpell {
 public:
     std::string spellName;
     int level = 0;
@@ -30,6 +31,13 @@ public:
     bool isFast = false;
     int value = 0;
 
+    std::string SpellName() override { return spellName; }
+    int SpellPoints() override { return spellPoints; }
+    SpellType SpellKind() override { return type; }
+    bool CanBeCast(bool isEnemyAvailable, bool isEnemyTouch, bool canSummon, bool canTeleport,
+                   bool combat) override {
+        return CanBeCast(isEnemyAvailable, isEnemyTouch, canSummon, canTeleport, combat, false, nullptr);
+    }
     std::string GetLabel() override { return spellName; }
     std::string GetLongLabel() override { return spellName; }
     std::string GetDescription(Combatant* combatant, Item* item) override;
