@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "runtime/tiled/tiled_builder.h"
+
 #include <gtest/gtest.h>
 
 #include "runtime/assets/asset_fields.h"
@@ -6,7 +8,6 @@
 #include "runtime/scene/component_registry.h"
 #include "runtime/scene/scene.h"
 #include "runtime/scene/scene_loader.h"
-#include "runtime/tiled/tiled_builder.h"
 #include "runtime/tiled/tiled_reader.h"
 #include "runtime/tiled/tiled_tiles.h"
 #include "runtime/tilemap/tile_library.h"
@@ -86,15 +87,16 @@ TEST_F(TiledBuilderTest, PaintsTileLayersWithTheTopRowHighest) {
 TEST_F(TiledBuilderTest, SharesExternalTilesetsAndRefusesATwinEmbeddedOne) {
     ASSERT_TRUE(Build(rt::ReadTiledMap(kFixtures, "csv.tmj"), {0, 0, {{"ground", ground}}, {}}).empty());
     const auto errors = Build(rt::ReadTiledMap(kFixtures, "zlib.tmj"), {0, 9, {{"ground", ground}}, {}});
-    EXPECT_EQ(errors, (std::vector<std::string>{
-                          "zlib.tmj: zlib.tmj#extra: a tileset named 'extra' is already loaded from csv.tmj#extra"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{
+                  "zlib.tmj: zlib.tmj#extra: a tileset named 'extra' is already loaded from csv.tmj#extra"}));
     EXPECT_EQ(ground->GetTile({0, 9, 0}), Named("grass"));  // the shared tileset still paints
     EXPECT_EQ(library.Tilesets().size(), 2u);
 }
 
 TEST_F(TiledBuilderTest, PaintsInfiniteChunksAndLayersFromGroups) {
-    const auto errors =
-        Build(rt::ReadTiledMap(kFixtures, "infinite.tmj"), {0, 0, {{"ground", ground}, {"regions", regions, 2}}, {}});
+    const auto errors = Build(rt::ReadTiledMap(kFixtures, "infinite.tmj"),
+                              {0, 0, {{"ground", ground}, {"regions", regions, 2}}, {}});
     ASSERT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(ground->GetTile({-2, 2, 0}), Named("grass"));
     EXPECT_EQ(ground->GetTile({-1, 1, 0}), Named("water"));
@@ -145,34 +147,43 @@ TEST_F(TiledBuilderTest, MistakesInTiledContentAreReportedLikeSceneDataMistakes)
              "properties": [{"name": "count", "type": "string", "value": "many"}]},
             {"id": 2, "type": "Nope", "x": 0, "y": 0},
             {"id": 3, "x": 0, "y": 0, "properties": [{"name": "a", "type": "int", "value": 1}]},
-            {"id": 4, "type": "Probe", "x": 0, "y": 0, "properties": [{"name": "Other.x", "type": "int", "value": 1}]},
-            {"id": 5, "type": "Probe", "x": 0, "y": 0, "properties": [{"name": "partner", "type": "object", "value": 42}]},
-            {"id": 6, "type": "Probe", "x": 0, "y": 0, "properties": [{"name": "offset", "type": "string", "value": "[1,"}]}
+            {"id": 4, "type": "Probe", "x": 0, "y": 0,
+             "properties": [{"name": "Other.x", "type": "int", "value": 1}]},
+            {"id": 5, "type": "Probe", "x": 0, "y": 0,
+             "properties": [{"name": "partner", "type": "object", "value": 42}]},
+            {"id": 6, "type": "Probe", "x": 0, "y": 0,
+             "properties": [{"name": "offset", "type": "string", "value": "[1,"}]}
         ]}]})"),
                                                kFixtures, "m.tmj");
-    const auto errors = Build(map, {0, 0, {{"regions", regions}, {"things", ground, 0, true}, {"gone", ground, 0, true}},
-                                    {{"things", things}}});
-    EXPECT_EQ(errors, (std::vector<std::string>{
-                          "m.tmj: the map has no layer 'regions'",
-                          "m.tmj: layer 'things' is not a tile layer",
-                          "m.tmj: layer 'things': object 3: property 'a' needs a class naming the component it sets",
-                          "m.tmj: layer 'things': object 4: property 'Other.x' names 'Other', which is not in the class",
-                          "m.tmj: layer 'things': object 5: property 'partner' refers to object 42, which is not built "
-                          "from this map's chosen object layers",
-                          "m.tmj: layer 'things': object 6: property 'offset': '[1,' is not valid JSON",
-                          "m.tmj: /World/Things/Probe 1: Probe.count: expected an integer, found a string",
-                          "m.tmj: /World/Things/Nope 2: unknown component type \"Nope\"",
-                      }));
+    rt::TiledBuildPlan plan;
+    plan.tiles = {{"regions", regions}, {"things", ground, 0, true}, {"gone", ground, 0, true}};
+    plan.objects = {{"things", things}};
+    const auto errors = Build(map, plan);
+    EXPECT_EQ(
+        errors,
+        (std::vector<std::string>{
+            "m.tmj: the map has no layer 'regions'",
+            "m.tmj: layer 'things' is not a tile layer",
+            "m.tmj: layer 'things': object 3: property 'a' needs a class naming the component it sets",
+            "m.tmj: layer 'things': object 4: property 'Other.x' names 'Other', which is not in the class",
+            "m.tmj: layer 'things': object 5: property 'partner' refers to object 42, which is not built "
+            "from this map's chosen object layers",
+            "m.tmj: layer 'things': object 6: property 'offset': '[1,' is not valid JSON",
+            "m.tmj: /World/Things/Probe 1: Probe.count: expected an integer, found a string",
+            "m.tmj: /World/Things/Nope 2: unknown component type \"Nope\"",
+        }));
 }
 
 TEST_F(TiledBuilderTest, TilesetPicturesGoThroughThePaletteCheck) {
     rt::Assets strict(kFixtures, rt::Palette({{255, 255, 255, 255}}));
     std::string error;
     EXPECT_FALSE(rt::LoadTiledTileset(library, strict, "tiles.tsj", &error));
-    EXPECT_EQ(error.rfind("tiles.tsj: tileset 'terrain': tile 0: picture 'tiles.png' leaves the palette", 0), 0u)
+    EXPECT_EQ(error.rfind("tiles.tsj: tileset 'terrain': tile 0: picture 'tiles.png' leaves the palette", 0),
+              0u)
         << error;
     EXPECT_FALSE(rt::LoadTiledTileset(library, assets, "missing_image.tsj", &error));
-    EXPECT_EQ(error.rfind("missing_image.tsj: tileset 'lost': image 'nowhere.png' not found", 0), 0u) << error;
+    EXPECT_EQ(error.rfind("missing_image.tsj: tileset 'lost': image 'nowhere.png' not found", 0), 0u)
+        << error;
     EXPECT_TRUE(library.Tilesets().empty());
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "runtime/tiled/tiled_decode.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
-
-#include "runtime/tiled/tiled_decode.h"
 
 namespace {
 

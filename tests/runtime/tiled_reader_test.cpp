@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "runtime/tiled/tiled_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
-
-#include "runtime/tiled/tiled_reader.h"
 
 namespace {
 
@@ -118,20 +118,34 @@ TEST(TiledReaderTest, ReadsObjectsAndPropertiesOfEveryKind) {
 }
 
 TEST(TiledReaderTest, BrokenFilesNameTheFileAndTheTrouble) {
-    EXPECT_EQ(ErrorOf([] { rt::ReadTiledMap(kFixtures, "nowhere.tmj"); }), "nowhere.tmj: cannot open the file");
-    EXPECT_EQ(ErrorOf([] { rt::ReadTiledMap(kFixtures, "broken.tmj"); }).rfind("broken.tmj: not valid JSON (", 0), 0u);
+    EXPECT_EQ(ErrorOf([] { rt::ReadTiledMap(kFixtures, "nowhere.tmj"); }),
+              "nowhere.tmj: cannot open the file");
+    EXPECT_EQ(
+        ErrorOf([] { rt::ReadTiledMap(kFixtures, "broken.tmj"); }).rfind("broken.tmj: not valid JSON (", 0),
+        0u);
     EXPECT_EQ(ErrorOf([] { rt::ReadTiledTileset(kFixtures, "missing_image.tsj"); }),
-              "missing_image.tsj: tileset 'lost': image 'nowhere.png' not found (looked for nowhere.png in the data "
+              "missing_image.tsj: tileset 'lost': image 'nowhere.png' not found (looked for nowhere.png in "
+              "the data "
               "folder)");
-    EXPECT_EQ(ErrorOf([] { rt::ReadTiledTileset(kFixtures, "csv.tmj"); }), "csv.tmj: this is not a tileset file");
+    EXPECT_EQ(ErrorOf([] { rt::ReadTiledTileset(kFixtures, "csv.tmj"); }),
+              "csv.tmj: this is not a tileset file");
 }
 
 // A small valid map that each case below breaks in one way.
 nlohmann::json BaseMap() {
     return nlohmann::json::parse(R"({"type": "map", "orientation": "orthogonal", "width": 3, "height": 2,
         "tilewidth": 16, "tileheight": 16, "tilesets": [{"firstgid": 1, "source": "tiles.tsj"}],
-        "layers": [{"type": "tilelayer", "name": "ground", "width": 3, "height": 2, "data": [1, 2, 3, 0, 1, 4]},
+        "layers": [{"type": "tilelayer", "name": "ground", "width": 3, "height": 2,
+                    "data": [1, 2, 3, 0, 1, 4]},
                    {"type": "objectgroup", "name": "things", "objects": [{"id": 1, "x": 0, "y": 0}]}]})");
+}
+
+// Swaps the ground layer's tile list for base64 text, compressed as named.
+void Base64Ground(nlohmann::json& map, const std::string& data, const char* compression = "") {
+    nlohmann::json& layer = map["layers"][0];
+    layer["encoding"] = "base64";
+    layer["compression"] = compression;
+    layer["data"] = data;
 }
 
 TEST(TiledReaderTest, EveryMalformedPartIsReportedClearly) {
@@ -144,7 +158,8 @@ TEST(TiledReaderTest, EveryMalformedPartIsReportedClearly) {
     } cases[] = {
         {"orientation", [](auto& m) { m["orientation"] = "isometric"; },
          "m.tmj: only orthogonal maps are supported, not isometric ones"},
-        {"wrong type", [](auto& m) { m["width"] = "3"; }, "m.tmj: \"width\" must be an integer, found a string"},
+        {"wrong type", [](auto& m) { m["width"] = "3"; },
+         "m.tmj: \"width\" must be an integer, found a string"},
         {"no layers", [](auto& m) { m.erase("layers"); }, "m.tmj: \"layers\" is missing"},
         {"layer kind", [](auto& m) { m["layers"][0]["type"] = "hexlayer"; },
          "m.tmj: layer 'ground': unknown layer type 'hexlayer'"},
@@ -158,49 +173,52 @@ TEST(TiledReaderTest, EveryMalformedPartIsReportedClearly) {
          "m.tmj: layer 'ground': \"data\" entry 2 is not a tile id"},
         {"encoding", [](auto& m) { m["layers"][0]["encoding"] = "xml"; },
          "m.tmj: layer 'ground': unknown tile encoding 'xml' (expected csv or base64)"},
-        {"bad base64", [](auto& m) { m["layers"][0]["encoding"] = "base64"; m["layers"][0]["data"] = "AQ*A"; },
+        {"bad base64", [](auto& m) { Base64Ground(m, "AQ*A"); },
          "m.tmj: layer 'ground': base64 data holds the character '*'"},
-        {"base64 length", [](auto& m) { m["layers"][0]["encoding"] = "base64"; m["layers"][0]["data"] = "AQAAAA"; },
+        {"base64 length", [](auto& m) { Base64Ground(m, "AQAAAA"); },
          "m.tmj: layer 'ground': base64 data has a bad length"},
-        {"base64 size", [](auto& m) { m["layers"][0]["encoding"] = "base64"; m["layers"][0]["data"] = "AQAAAA=="; },
+        {"base64 size", [](auto& m) { Base64Ground(m, "AQAAAA=="); },
          "m.tmj: layer 'ground': the tile data holds 4 bytes instead of 24"},
-        {"zlib corrupt",
-         [&](auto& m) {
-             m["layers"][0]["encoding"] = "base64";
-             m["layers"][0]["compression"] = "zlib";
-             m["layers"][0]["data"] = plain;
-         },
+        {"zlib corrupt", [&](auto& m) { Base64Ground(m, plain, "zlib"); },
          "m.tmj: layer 'ground': zlib data is corrupt or truncated"},
-        {"gzip corrupt",
-         [&](auto& m) {
-             m["layers"][0]["encoding"] = "base64";
-             m["layers"][0]["compression"] = "gzip";
-             m["layers"][0]["data"] = plain;
-         },
+        {"gzip corrupt", [&](auto& m) { Base64Ground(m, plain, "gzip"); },
          "m.tmj: layer 'ground': gzip data is corrupt or truncated"},
-        {"zstd", [](auto& m) { m["layers"][0]["encoding"] = "base64"; m["layers"][0]["compression"] = "zstd"; },
-         "m.tmj: layer 'ground': zstd compression is not supported; save the map with zlib, gzip or no compression"},
+        {"zstd", [](auto& m) { Base64Ground(m, "", "zstd"); },
+         "m.tmj: layer 'ground': zstd compression is not supported; save the map with zlib, gzip or no "
+         "compression"},
         {"xml tileset", [](auto& m) { m["tilesets"][0]["source"] = "tiles.tsx"; },
          "m.tmj: tileset 'tiles.tsx' is in XML; export it as JSON (.tsj)"},
         {"missing tileset", [](auto& m) { m["tilesets"][0]["source"] = "sub/gone.tsj"; },
          "m.tmj: tileset 'sub/gone.tsj': sub/gone.tsj: cannot open the file"},
         {"embedded image missing",
          [](auto& m) {
-             m["tilesets"][0] = {{"firstgid", 1}, {"name", "x"}, {"tilewidth", 16}, {"tileheight", 16},
+             m["tilesets"][0] = {{"firstgid", 1},  {"name", "x"},  {"tilewidth", 16},    {"tileheight", 16},
                                  {"tilecount", 4}, {"columns", 2}, {"image", "gone.png"}};
          },
          "m.tmj: tileset 'x': image 'gone.png' not found (looked for gone.png in the data folder)"},
-        {"overlapping tilesets", [](auto& m) { m["tilesets"].push_back({{"firstgid", 3}, {"source", "tiles.tsj"}}); },
+        {"overlapping tilesets",
+         [](auto& m) {
+             m["tilesets"].push_back({{"firstgid", 3}, {"source", "tiles.tsj"}});
+         },
          "m.tmj: tilesets 'terrain' and 'terrain' claim the same tile ids"},
-        {"property value", [](auto& m) { m["properties"] = {{{"name", "n"}, {"type", "int"}, {"value", "3"}}}; },
+        {"property value",
+         [](auto& m) {
+             m["properties"] = {{{"name", "n"}, {"type", "int"}, {"value", "3"}}};
+         },
          "m.tmj: property 'n': \"value\" must be an integer, found a string"},
-        {"property type", [](auto& m) { m["properties"] = {{{"name", "n"}, {"type", "vector"}, {"value", 1}}}; },
+        {"property type",
+         [](auto& m) {
+             m["properties"] = {{{"name", "n"}, {"type", "vector"}, {"value", 1}}};
+         },
          "m.tmj: property 'n': unknown property type 'vector'"},
         {"property colour",
-         [](auto& m) { m["layers"][0]["properties"] = {{{"name", "c"}, {"type", "color"}, {"value", "#12"}}}; },
+         [](auto& m) {
+             m["layers"][0]["properties"] = {{{"name", "c"}, {"type", "color"}, {"value", "#12"}}};
+         },
          "m.tmj: layer 'ground': property 'c': '#12' is not a colour \"#aarrggbb\" or \"#rrggbb\""},
         {"template", [](auto& m) { m["layers"][1]["objects"][0]["template"] = "chest.tx"; },
-         "m.tmj: layer 'things': object 1: object templates are not supported; detach the object from its template"},
+         "m.tmj: layer 'things': object 1: object templates are not supported; detach the object from its "
+         "template"},
         {"object position", [](auto& m) { m["layers"][1]["objects"][0].erase("y"); },
          "m.tmj: layer 'things': object 1: \"y\" is missing"},
     };

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "runtime/tilemap/tilemap_renderer.h"
+
 #include <gtest/gtest.h>
 
 #include "runtime/render/camera.h"
@@ -7,7 +9,6 @@
 #include "runtime/scene/scene.h"
 #include "runtime/tilemap/tile.h"
 #include "runtime/tilemap/tilemap.h"
-#include "runtime/tilemap/tilemap_renderer.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
 };
 
 TEST_F(TilemapRendererTest, DrawsEachTileOnItsCellWithYUp) {
-    map->SetTile({0, 0, 0}, &red);    // frame pixels 8..11 across, 4..7 down
+    map->SetTile({0, 0, 0}, &red);      // frame pixels 8..11 across, 4..7 down
     map->SetTile({-1, -1, 0}, &green);  // frame pixels 4..7 across, 8..11 down
     const rt::Image frame = Render();
     EXPECT_EQ(frame.At(8, 4), kBlue);

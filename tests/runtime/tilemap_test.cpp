@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "runtime/tilemap/tilemap.h"
+
 #include <gtest/gtest.h>
 
 #include "runtime/scene/component_registry.h"
@@ -6,7 +8,6 @@
 #include "runtime/scene/scene_loader.h"
 #include "runtime/tilemap/tile_fields.h"
 #include "runtime/tilemap/tile_library.h"
-#include "runtime/tilemap/tilemap.h"
 
 namespace {
 
@@ -34,9 +35,15 @@ TEST_F(TilemapTest, ConvertsBetweenPointsAndCellsWithNegativeCellsAndEdges) {
         rt::Vec3 point;
         rt::Cell cell;
     } cases[] = {
-        {{0.5f, 0.5f, 0}, {0, 0, 0}},     {{0, 0, 0}, {0, 0, 0}},          {{0.999f, 1, 0}, {0, 1, 0}},
-        {{-0.5f, -0.5f, 0}, {-1, -1, 0}}, {{-1, -1, 0}, {-1, -1, 0}},      {{-1.001f, 2.5f, 0}, {-2, 2, 0}},
-        {{300.5f, -200.5f, 0}, {300, -201, 0}}, {{0.5f, 0.5f, 2.2f}, {0, 0, 2}}, {{0.5f, 0.5f, -0.4f}, {0, 0, 0}},
+        {{0.5f, 0.5f, 0}, {0, 0, 0}},
+        {{0, 0, 0}, {0, 0, 0}},
+        {{0.999f, 1, 0}, {0, 1, 0}},
+        {{-0.5f, -0.5f, 0}, {-1, -1, 0}},
+        {{-1, -1, 0}, {-1, -1, 0}},
+        {{-1.001f, 2.5f, 0}, {-2, 2, 0}},
+        {{300.5f, -200.5f, 0}, {300, -201, 0}},
+        {{0.5f, 0.5f, 2.2f}, {0, 0, 2}},
+        {{0.5f, 0.5f, -0.4f}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(map.WorldToCell(c.point), c.cell) << c.point.x << ", " << c.point.y;
@@ -137,7 +144,9 @@ class TileUser : public rt::Component {
 public:
     const rt::Tile* tile = nullptr;
     std::vector<const rt::Tile*> tiles;
-    static void Describe(rt::FieldSet<TileUser>& f) { f.Add("tile", &TileUser::tile).Add("tiles", &TileUser::tiles); }
+    static void Describe(rt::FieldSet<TileUser>& f) {
+        f.Add("tile", &TileUser::tile).Add("tiles", &TileUser::tiles);
+    }
 };
 
 TEST(TileFieldTest, SceneDataNamesTilesAndMistakesAreReported) {
@@ -149,15 +158,17 @@ TEST(TileFieldTest, SceneDataNamesTilesAndMistakesAreReported) {
     rt::Scene scene;
     rt::SceneLoader loader(registry, nullptr, nullptr, &library);
     loader.LoadJson(scene.Root(), nlohmann::json::parse(R"({"objects": [
-        {"name": "Good", "components": [{"type": "TileUser", "tile": "sea", "tiles": ["grass", "world/sea"]}]},
+        {"name": "Good",
+         "components": [{"type": "TileUser", "tile": "sea", "tiles": ["grass", "world/sea"]}]},
         {"name": "Bad", "components": [{"type": "TileUser", "tile": 3, "tiles": ["lava", null]}]}]})"),
                     "t.json");
     const auto errors = loader.Finish();
     auto* good = scene.Find("/Good")->GetComponent<TileUser>();
     EXPECT_EQ(good->tile, library.Find("sea"));
     EXPECT_EQ(good->tiles, (std::vector<const rt::Tile*>{library.Find("grass"), library.Find("sea")}));
-    EXPECT_EQ(errors, (std::vector<std::string>{"t.json: /Bad: TileUser.tile: expected the name of a tile, found an integer",
-                                                "t.json: /Bad: TileUser.tiles: no tile named 'lava'"}));
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "t.json: /Bad: TileUser.tile: expected the name of a tile, found an integer",
+                          "t.json: /Bad: TileUser.tiles: no tile named 'lava'"}));
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ TEST_F(TriggerTest, ExitsComeBeforeEntersAndEachListFollowsSceneOrder) {
     Take();
     party.localPosition = {3, 0, 0};
     scene.Tick(0.1f);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"Party exit A", "A exit Party", "Party enter B", "B enter Party",
-                                                "Party enter C", "C enter Party"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Party exit A", "A exit Party", "Party enter B",
+                                                "B enter Party", "Party enter C", "C enter Party"}));
 }
 
 TEST_F(TriggerTest, StillAreasNeverMeetEachOther) {
@@ -79,11 +79,15 @@ TEST_F(TriggerTest, StillAreasNeverMeetEachOther) {
     EXPECT_TRUE(Take().empty());
 }
 
-TEST_F(TriggerTest, TwoBodiesMeetOnceLedByTheEarlierOne) {
-    Area("Party", {0, 0, 0}, true);
+TEST_F(TriggerTest, TwoBodiesMeetOnceLedByTheEarlierOneAndSwappingOrderChangesNothing) {
+    auto& party = Area("Party", {0, 0, 0}, true);
     Area("Block", {0.5f, 0, 0}, true);
     scene.Tick(0.1f);
     EXPECT_EQ(Take(), (std::vector<std::string>{"Party enter Block", "Block enter Party"}));
+    party.SetParent(scene.Root().AddChild("Later"));  // now after the block in scene order
+    scene.Tick(0.1f);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_TRUE(scene.Triggers().AreTouching(party, *scene.Find("/Block")));
 }
 
 TEST_F(TriggerTest, HidingOrDisablingEitherSideReportsAnExitAndShowingAgainAnEnter) {
@@ -168,10 +172,10 @@ TEST_F(TriggerTest, AStepInsideAHandlerQueuesItsReportsBehindTheCurrentOnes) {
     scene.Tick(0.1f);
     party.localPosition = {0, 0, 0};
     scene.Tick(0.1f);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"Party enter Portal", "Portal enter Party", "Party enter Also",
-                                                "Also enter Party", "Party exit Portal", "Portal exit Party",
-                                                "Party exit Also", "Also exit Party", "Party enter Exit",
-                                                "Exit enter Party"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Party enter Portal", "Portal enter Party",
+                                                "Party enter Also", "Also enter Party", "Party exit Portal",
+                                                "Portal exit Party", "Party exit Also", "Also exit Party",
+                                                "Party enter Exit", "Exit enter Party"}));
 }
 
 TEST_F(TriggerTest, AreasScaleWithTheirObjectAndOffsetMovesThem) {

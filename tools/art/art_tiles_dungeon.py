@@ -41,8 +41,8 @@ def floor_cracked():
 
 
 def wall():
-    """Rough-hewn blocks, the bottom row in the shadow where wall meets floor."""
-    t = bricks("gray", "lightgray", "darkgray", salt=85)
+    """Rough-hewn blocks, darker than a town's walls, the bottom row in shadow where they meet the floor."""
+    t = bricks("darkgray", "gray", "black")
     t.hline(0, SIZE - 1, SIZE - 1, "black")
     return t
 
@@ -100,20 +100,21 @@ def door_open():
     return t
 
 
-def _stairs(light_at_top):
-    """Steps inside a stone frame: each tread lit at its front edge, the risers fading into the dark
-    in the direction the stairs lead."""
-    t = Tile("darkgray")
-    shades = ["lightgray", "gray", "darkgray", "black", "black"]
-    if light_at_top:
-        shades.reverse()
+def _stairs(down):
+    """Five steps between stone cheeks. Going down they narrow and darken into the depth; going up
+    they brighten towards the top, where the light is. Each tread's front edge catches the light."""
+    t = Tile("black")
+    treads = ["lightgray", "gray", "gray", "darkgray", "darkgray"]
+    if not down:
+        treads.reverse()
     for step in range(5):
         y0 = 1 + step * 3
-        tread, riser = shades[step], shades[min(step + 1, 4)]
-        for x in range(2, 14):
-            t.set(x, y0, "white" if tread == "lightgray" and x < 6 else tread)
-            t.set(x, y0 + 1, tread)
-            t.set(x, y0 + 2, riser if riser != tread else "black")
+        inset = step if down else 0
+        for x in range(2 + inset, 14 - inset):
+            edge = "white" if treads[step] == "lightgray" else "lightgray" if treads[step] == "gray" else "gray"
+            t.set(x, y0, edge)
+            t.set(x, y0 + 1, treads[step])
+            t.set(x, y0 + 2, "black")
     for y in range(SIZE):
         for x, colour in ((0, "gray"), (1, "lightgray"), (14, "darkgray"), (15, "black")):
             t.set(x, y, colour)
@@ -122,35 +123,36 @@ def _stairs(light_at_top):
 
 
 def stairs_down():
-    return _stairs(False)
-
-
-def stairs_up():
     return _stairs(True)
 
 
+def stairs_up():
+    return _stairs(False)
+
+
 TORCH = (
-    "..w..",
-    ".wyw.",
-    ".yyr.",
-    "yyrry",
-    ".yrr.",
-    ".ktk.",
-    "..t..",
-    "..t..",
-    ".ktk.",
-    "..k..",
+    "...r...",
+    "..ryr..",
+    ".rywyr.",
+    ".rywyr.",
+    "rywwwyr",
+    ".ryyyr.",
+    "..kbk..",
+    "..ktk..",
+    "...t...",
+    "..ktk..",
+    "..k.k..",
 )
 
 
 def torch():
-    """A torch in an iron bracket on the wall, its glow warming the stones around the flame."""
+    """A torch in an iron bracket on the wall, its glow warming the lit edges of the stones nearby."""
     t = wall()
-    for y in range(1, 8):
-        for x in range(4, 12):
-            if t.get(x, y) == "lightgray" and (x + y) % 2 == 0:
-                t.set(x, y, "yellow")
-    t.stamp(6, 2, TORCH, wrap=False)
+    for y in range(0, 9):
+        for x in range(3, 13):
+            if t.get(x, y) == "gray":
+                t.set(x, y, "brown")
+    t.stamp(5, 1, TORCH, wrap=False)
     return t
 
 

@@ -173,15 +173,15 @@ def well():
 
 GRAVE = (
     "..kkkk..",
-    ".klllmk.",
-    "kllwlmnk",
-    "klllllnk",
-    "kllmlmnk",
-    "klllmmnk",
+    ".kllllk.",
+    "klllnlmk",
+    "kllnnnmk",
+    "klllnlmk",
+    "klllnlmk",
+    "kllllmmk",
     "kkkkkkkk",
-    ".tttttkk",
-    "tbbbbttk",
-    ".tttttk.",
+    "tbbbbbtk",
+    ".ttttkk.",
 )
 
 

@@ -70,6 +70,14 @@ def tileset_json(png_path, tsj_path, sheet):
     }
 
 
+def format_tileset(data):
+    """Indented JSON with one line per tile, so a diff of the file shows which tiles changed."""
+    head = {k: v for k, v in data.items() if k != "tiles"}
+    lines = [f" {json.dumps(k)}: {json.dumps(v)}," for k, v in head.items()]
+    tiles = [f"  {json.dumps(tile)}" for tile in data["tiles"]]
+    return "{\n" + "\n".join(lines) + '\n "tiles": [\n' + ",\n".join(tiles) + "\n ]\n}\n"
+
+
 def enlarged(sheet, zoom):
     big = Canvas(sheet.width * zoom, sheet.height * zoom)
     for y in range(big.height):
@@ -91,7 +99,7 @@ def generate(png_path, tsj_path, palette):
     tsj_path.parent.mkdir(parents=True, exist_ok=True)
     sheet = draw_sheet()
     sheet.save(png_path, palette)
-    write_text(tsj_path, json.dumps(tileset_json(png_path, tsj_path, sheet), indent=1) + "\n")
+    write_text(tsj_path, format_tileset(tileset_json(png_path, tsj_path, sheet)))
     return sheet
 
 

@@ -8,7 +8,8 @@
 
 namespace rt {
 
-std::vector<const TileSet*> TiledMapBuilder::TilesetsOf(const TiledMap& map, std::vector<std::string>& errors) {
+std::vector<const TileSet*> TiledMapBuilder::TilesetsOf(const TiledMap& map,
+                                                        std::vector<std::string>& errors) {
     std::vector<const TileSet*> sets;
     for (const TiledTilesetRef& ref : map.tilesets) {
         // External tilesets are shared by every map that uses them; embedded ones belong to their map.
@@ -32,13 +33,16 @@ void TiledMapBuilder::Paint(const TiledMap& map, const TiledLayer& layer, const 
                 if (!ref) continue;  // empty; the reader has already refused ids of no tileset
                 const TileSet* set = sets[static_cast<size_t>(ref - map.tilesets.data())];
                 const Tile* tile = set ? set->ById(static_cast<int>(gid - ref->firstGid)) : nullptr;
-                if (tile) target.tilemap->SetTile({plan.left + chunk.x + col, plan.top - (chunk.y + row), target.z}, tile);
+                if (tile)
+                    target.tilemap->SetTile({plan.left + chunk.x + col, plan.top - (chunk.y + row), target.z},
+                                            tile);
             }
         }
     }
 }
 
-std::vector<std::string> TiledMapBuilder::Build(const TiledMap& map, const TiledBuildPlan& plan, SceneLoader& loader) {
+std::vector<std::string> TiledMapBuilder::Build(const TiledMap& map, const TiledBuildPlan& plan,
+                                                SceneLoader& loader) {
     std::vector<std::string> errors;
     const std::vector<const TileSet*> sets = TilesetsOf(map, errors);
     auto find = [&](const std::string& name, TiledLayerKind kind, bool optional) -> const TiledLayer* {
@@ -65,7 +69,8 @@ std::vector<std::string> TiledMapBuilder::Build(const TiledMap& map, const Tiled
         if (layer && !target.parent) missing(target.layer, "parent object");
         if (layer && target.parent) jobs.push_back({layer, target.parent});
     }
-    const std::vector<nlohmann::json> documents = TiledObjectsAsScene(registry_, map, plan.left, plan.top, jobs, errors);
+    const std::vector<nlohmann::json> documents =
+        TiledObjectsAsScene(registry_, map, plan.left, plan.top, jobs, errors);
     for (size_t i = 0; i < jobs.size(); ++i) loader.LoadJson(*jobs[i].parent, documents[i], map.file);
     return errors;
 }

@@ -63,8 +63,8 @@ public:
 private:
     // The library tileset behind each of the map's tilesets, registering those not yet known.
     std::vector<const TileSet*> TilesetsOf(const TiledMap& map, std::vector<std::string>& errors);
-    void Paint(const TiledMap& map, const TiledLayer& layer, const TiledBuildPlan& plan, const TiledTileTarget& target,
-               const std::vector<const TileSet*>& sets);
+    void Paint(const TiledMap& map, const TiledLayer& layer, const TiledBuildPlan& plan,
+               const TiledTileTarget& target, const std::vector<const TileSet*>& sets);
 
     const ComponentRegistry& registry_;
     TileLibrary& tiles_;

@@ -93,7 +93,8 @@ const nlohmann::json* TiledContext::OptionalArray(const nlohmann::json& object, 
     return value;
 }
 
-const nlohmann::json& TiledContext::ObjectAt(const nlohmann::json& list, size_t index, const char* what) const {
+const nlohmann::json& TiledContext::ObjectAt(const nlohmann::json& list, size_t index,
+                                             const char* what) const {
     const nlohmann::json& item = list.at(index);
     if (!item.is_object())
         Fail(std::string(what) + " " + std::to_string(index + 1) + " must be a JSON object, found " +

@@ -19,7 +19,8 @@ public:
 // missing key or wrong type becomes a TiledError naming the file, the place and the key.
 class TiledContext {
 public:
-    TiledContext(std::string dataDir, std::string file) : dataDir_(std::move(dataDir)), file_(std::move(file)) {}
+    TiledContext(std::string dataDir, std::string file)
+        : dataDir_(std::move(dataDir)), file_(std::move(file)) {}
 
     const std::string& DataDir() const { return dataDir_; }
     const std::string& File() const { return file_; }

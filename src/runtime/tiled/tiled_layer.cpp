@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include <algorithm>
+
 #include "runtime/scene/field_traits.h"
 #include "runtime/tiled/tiled_decode.h"
 #include "runtime/tiled/tiled_parse.h"
@@ -27,14 +29,16 @@ Encoding ParseEncoding(const nlohmann::json& json, const TiledContext& c) {
         c.Fail("zstd compression is not supported; save the map with zlib, gzip or no compression");
     else if (!compression.empty())
         c.Fail("unknown compression '" + compression + "'");
-    if (!e.base64 && e.compression != TiledCompression::None) c.Fail("only base64 tile data can be compressed");
+    if (!e.base64 && e.compression != TiledCompression::None)
+        c.Fail("only base64 tile data can be compressed");
     return e;
 }
 
 std::vector<TiledCell> ParseCsvCells(const nlohmann::json& data, size_t count, const TiledContext& c) {
     if (!data.is_array()) c.Fail("\"data\" must be a list of tile ids, found " + JsonTypeName(data));
     if (data.size() != count)
-        c.Fail("\"data\" holds " + std::to_string(data.size()) + " tiles instead of " + std::to_string(count));
+        c.Fail("\"data\" holds " + std::to_string(data.size()) + " tiles instead of " +
+               std::to_string(count));
     std::vector<TiledCell> cells(count);
     for (size_t i = 0; i < count; ++i) {
         const nlohmann::json& v = data[i];
@@ -58,7 +62,8 @@ std::vector<TiledCell> ParseBase64Cells(const nlohmann::json& data, Encoding e, 
     std::vector<TiledCell> cells(count);
     for (size_t i = 0; i < count; ++i) {
         const uint8_t* b = bytes->data() + i * 4;  // little-endian, as Tiled writes them
-        cells[i] = DecodeGid(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24);
+        cells[i] =
+            DecodeGid(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24);
     }
     return cells;
 }
@@ -69,15 +74,21 @@ TiledChunk ParseChunk(const nlohmann::json& json, Encoding e, const TiledContext
     chunk.y = c.Int(json, "y", 0);
     chunk.width = c.Int(json, "width");
     chunk.height = c.Int(json, "height");
-    if (chunk.width < 0 || chunk.height < 0 || chunk.width > 65536 || chunk.height > 65536)
-        c.Fail("a size of " + std::to_string(chunk.width) + " x " + std::to_string(chunk.height) + " is not valid");
+    // A bound well above any real map keeps a corrupt size from asking for gigabytes.
+    constexpr long long kMaxCells = 1 << 24;
+    if (chunk.width < 0 || chunk.height < 0 || static_cast<long long>(chunk.width) * chunk.height > kMaxCells)
+        c.Fail("a size of " + std::to_string(chunk.width) + " x " + std::to_string(chunk.height) +
+               " is not valid");
+
     if (!json.contains("data")) c.Fail("\"data\" is missing");
     const size_t count = static_cast<size_t>(chunk.width) * chunk.height;
-    chunk.cells = e.base64 ? ParseBase64Cells(json["data"], e, count, c) : ParseCsvCells(json["data"], count, c);
+    chunk.cells =
+        e.base64 ? ParseBase64Cells(json["data"], e, count, c) : ParseCsvCells(json["data"], count, c);
     return chunk;
 }
 
-void ParseTileData(const nlohmann::json& json, TiledLayer& layer, const TiledContext& c, TiledLayerShape shape) {
+void ParseTileData(const nlohmann::json& json, TiledLayer& layer, const TiledContext& c,
+                   TiledLayerShape shape) {
     const Encoding e = ParseEncoding(json, c);
     if (!shape.infinite) {
         layer.chunks.push_back(ParseChunk(json, e, c));
@@ -90,20 +101,24 @@ void ParseTileData(const nlohmann::json& json, TiledLayer& layer, const TiledCon
     }
 }
 
+// Clamped first: a double beyond float's range has no float to become.
+float ToFloat(double v) { return static_cast<float>(std::clamp(v, -1e30, 1e30)); }
+
 std::vector<Vec2> ParsePoints(const nlohmann::json& json, const char* key, const TiledContext& c) {
     std::vector<Vec2> points;
     const nlohmann::json* list = c.OptionalArray(json, key);
     if (!list) return points;
     for (size_t i = 0; i < list->size(); ++i) {
         const nlohmann::json& p = c.ObjectAt(*list, i, "point");
-        points.push_back({static_cast<float>(c.Number(p, "x")), static_cast<float>(c.Number(p, "y"))});
+        points.push_back({ToFloat(c.Number(p, "x")), ToFloat(c.Number(p, "y"))});
     }
     return points;
 }
 
 void ParseObjects(const nlohmann::json& json, TiledLayer& layer, const TiledContext& c) {
     const nlohmann::json& objects = c.Array(json, "objects");
-    for (size_t i = 0; i < objects.size(); ++i) layer.objects.push_back(ParseObject(c.ObjectAt(objects, i, "object"), c));
+    for (size_t i = 0; i < objects.size(); ++i)
+        layer.objects.push_back(ParseObject(c.ObjectAt(objects, i, "object"), c));
 }
 }  // namespace
 
@@ -111,8 +126,10 @@ TiledObject ParseObject(const nlohmann::json& json, const TiledContext& context)
     TiledObject o;
     o.id = context.Int(json, "id", 0);
     o.name = context.String(json, "name", "");
-    const TiledContext c = context.Within("object " + std::to_string(o.id) + (o.name.empty() ? "" : " '" + o.name + "'"));
-    if (json.contains("template")) c.Fail("object templates are not supported; detach the object from its template");
+    const TiledContext c =
+        context.Within("object " + std::to_string(o.id) + (o.name.empty() ? "" : " '" + o.name + "'"));
+    if (json.contains("template"))
+        c.Fail("object templates are not supported; detach the object from its template");
     o.type = c.String(json, "type", c.String(json, "class", ""));
     o.x = c.Number(json, "x");
     o.y = c.Number(json, "y");

@@ -23,14 +23,17 @@ struct TiledCell {
 struct TiledChunk {
     int x = 0, y = 0, width = 0, height = 0;
     std::vector<TiledCell> cells;
-    const TiledCell& At(int column, int row) const { return cells[static_cast<size_t>(row) * width + column]; }
+    const TiledCell& At(int column, int row) const {
+        return cells[static_cast<size_t>(row) * width + column];
+    }
 };
 
 struct TiledObject {
     int id = 0;
-    std::string name, type;  // type: Tiled's class (called type before Tiled 1.9, and again in JSON since 1.10)
+    std::string name,
+        type;  // type: Tiled's class (called type before Tiled 1.9, and again in JSON since 1.10)
     double x = 0, y = 0, width = 0, height = 0, rotation = 0;  // pixels, y down
-    TiledCell tile;  // a tile object's tile; gid 0 for shapes
+    TiledCell tile;                                            // a tile object's tile; gid 0 for shapes
     bool visible = true, point = false, ellipse = false;
     std::vector<Vec2> points;  // a polygon's or polyline's corners, relative to x, y
     TiledProperties properties;

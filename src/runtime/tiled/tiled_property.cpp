@@ -45,7 +45,8 @@ bool ParseColor(const std::string& text, Rgba& out) {
     return true;
 }
 
-void ParseValue(const nlohmann::json& value, const std::string& type, TiledProperty& p, const TiledContext& c) {
+void ParseValue(const nlohmann::json& value, const std::string& type, TiledProperty& p,
+                const TiledContext& c) {
     auto expect = [&](bool ok, const char* what) {
         if (!ok) c.Fail(std::string("\"value\" must be ") + what + ", found " + JsonTypeName(value));
     };

@@ -15,11 +15,11 @@ enum class TiledPropertyType { String, Int, Float, Bool, Color, File, Object };
 struct TiledProperty {
     std::string name;
     TiledPropertyType type = TiledPropertyType::String;
-    std::string text;      // String; File as a path relative to the data folder
-    long long integer = 0; // Int; Object as the id of an object of the same map (0: none)
-    double number = 0;     // Float
-    bool boolean = false;  // Bool
-    Rgba color;            // Color (an unset colour is fully transparent)
+    std::string text;       // String; File as a path relative to the data folder
+    long long integer = 0;  // Int; Object as the id of an object of the same map (0: none)
+    double number = 0;      // Float
+    bool boolean = false;   // Bool
+    Rgba color;             // Color (an unset colour is fully transparent)
 };
 
 using TiledProperties = std::vector<TiledProperty>;

@@ -71,7 +71,8 @@ void ParseTilesets(const nlohmann::json& document, TiledMap& map, const TiledCon
     if (!list) return;
     for (size_t i = 0; i < list->size(); ++i)
         map.tilesets.push_back(ParseTilesetRef(c.ObjectAt(*list, i, "tileset"), c));
-    std::sort(map.tilesets.begin(), map.tilesets.end(), [](auto& l, auto& r) { return l.firstGid < r.firstGid; });
+    std::sort(map.tilesets.begin(), map.tilesets.end(),
+              [](auto& l, auto& r) { return l.firstGid < r.firstGid; });
     for (size_t i = 1; i < map.tilesets.size(); ++i) {
         const TiledTilesetRef& before = map.tilesets[i - 1];
         if (before.firstGid + IdSpan(before.tileset) > map.tilesets[i].firstGid)
@@ -92,7 +93,8 @@ void CheckTiles(const TiledMap& map, const std::vector<TiledLayer>& layers, cons
             for (int row = 0; row < chunk.height; ++row)
                 for (int col = 0; col < chunk.width; ++col)
                     CheckTile(map, chunk.At(col, row), c,
-                              "cell (" + std::to_string(chunk.x + col) + ", " + std::to_string(chunk.y + row) + ")");
+                              "cell (" + std::to_string(chunk.x + col) + ", " +
+                                  std::to_string(chunk.y + row) + ")");
         for (const TiledObject& object : layer.objects)
             CheckTile(map, object.tile, c, "object " + std::to_string(object.id));
         CheckTiles(map, layer.layers, c);
@@ -105,7 +107,8 @@ TiledMap ParseTiledMap(const nlohmann::json& document, const std::string& dataDi
     if (!document.is_object()) c.Fail("a map file must hold a JSON object");
     if (c.String(document, "type", "map") != "map") c.Fail("this is not a map file");
     const std::string orientation = c.String(document, "orientation");
-    if (orientation != "orthogonal") c.Fail("only orthogonal maps are supported, not " + orientation + " ones");
+    if (orientation != "orthogonal")
+        c.Fail("only orthogonal maps are supported, not " + orientation + " ones");
     TiledMap map;
     map.file = file;
     map.type = c.String(document, "class", "");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/tiled/tiled_scene_objects.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -44,21 +45,23 @@ using PathsById = std::map<int, std::string>;
 
 class ObjectWriter {
 public:
-    ObjectWriter(const ComponentRegistry& registry, const TiledMap& map, int left, int top, const PathsById& paths,
-                 std::vector<std::string>& errors)
+    ObjectWriter(const ComponentRegistry& registry, const TiledMap& map, int left, int top,
+                 const PathsById& paths, std::vector<std::string>& errors)
         : registry_(registry), map_(map), left_(left), top_(top), paths_(paths), errors_(errors) {}
 
     std::optional<nlohmann::json> Write(const TiledObject& o, const std::string& where);
 
 private:
-    std::optional<nlohmann::json> Value(const TiledProperty& p, const std::string& type, const std::string& field);
+    std::optional<nlohmann::json> Value(const TiledProperty& p, const std::string& type,
+                                        const std::string& field);
     std::optional<nlohmann::json> Reference(const TiledProperty& p);
     nlohmann::json Position(const TiledObject& o) const;
     bool Fail(const std::string& what) {
         errors_.push_back(where_ + what);
         return false;
     }
-    bool AddProperties(const TiledObject& o, const std::vector<std::string>& types, nlohmann::json& components);
+    bool AddProperties(const TiledObject& o, const std::vector<std::string>& types,
+                       nlohmann::json& components);
 
     const ComponentRegistry& registry_;
     const TiledMap& map_;
@@ -100,12 +103,18 @@ std::optional<nlohmann::json> ObjectWriter::Value(const TiledProperty& p, const 
                 return std::nullopt;
             }
             return p.text;
-        case TiledPropertyType::File: return p.text;
-        case TiledPropertyType::Int: return p.integer;
-        case TiledPropertyType::Float: return p.number;
-        case TiledPropertyType::Bool: return p.boolean;
-        case TiledPropertyType::Color: return HexColor(p.color);
-        case TiledPropertyType::Object: break;
+        case TiledPropertyType::File:
+            return p.text;
+        case TiledPropertyType::Int:
+            return p.integer;
+        case TiledPropertyType::Float:
+            return p.number;
+        case TiledPropertyType::Bool:
+            return p.boolean;
+        case TiledPropertyType::Color:
+            return HexColor(p.color);
+        case TiledPropertyType::Object:
+            break;
     }
     return Reference(p);
 }
@@ -130,11 +139,14 @@ bool ObjectWriter::AddProperties(const TiledObject& o, const std::vector<std::st
                                  nlohmann::json& components) {
     for (const TiledProperty& p : o.properties) {
         const size_t dot = p.name.find('.');
-        const std::string type = dot == std::string::npos ? (types.empty() ? "" : types.front()) : p.name.substr(0, dot);
+        const std::string type =
+            dot == std::string::npos ? (types.empty() ? "" : types.front()) : p.name.substr(0, dot);
         const std::string field = dot == std::string::npos ? p.name : p.name.substr(dot + 1);
-        if (types.empty()) return Fail("property '" + p.name + "' needs a class naming the component it sets");
+        if (types.empty())
+            return Fail("property '" + p.name + "' needs a class naming the component it sets");
         auto at = std::find(types.begin(), types.end(), type);
-        if (at == types.end()) return Fail("property '" + p.name + "' names '" + type + "', which is not in the class");
+        if (at == types.end())
+            return Fail("property '" + p.name + "' names '" + type + "', which is not in the class");
         auto value = Value(p, type, field);
         if (!value) return false;
         components[at - types.begin()][field] = std::move(*value);
@@ -161,15 +173,19 @@ PathsById ScenePaths(const std::vector<TiledObjectJob>& jobs) {
     PathsById paths;
     std::map<std::string, int> uses;
     for (const TiledObjectJob& job : jobs)
-        for (const TiledObject& o : job.layer->objects) uses[paths[o.id] = job.parent->Path() + "/" + SceneName(o)]++;
+        for (const TiledObject& o : job.layer->objects) {
+            const std::string path = job.parent->Path() + "/" + SceneName(o);
+            paths[o.id] = path;
+            ++uses[path];
+        }
     for (auto& [id, path] : paths)
         if (uses[path] > 1) path.clear();
     return paths;
 }
 }  // namespace
 
-std::vector<nlohmann::json> TiledObjectsAsScene(const ComponentRegistry& registry, const TiledMap& map, int left,
-                                                int top, const std::vector<TiledObjectJob>& jobs,
+std::vector<nlohmann::json> TiledObjectsAsScene(const ComponentRegistry& registry, const TiledMap& map,
+                                                int left, int top, const std::vector<TiledObjectJob>& jobs,
                                                 std::vector<std::string>& errors) {
     const PathsById paths = ScenePaths(jobs);
     ObjectWriter writer(registry, map, left, top, paths, errors);

@@ -21,9 +21,8 @@ struct TiledObjectJob {
 // Scene data ({"objects": [...]}, as the SceneLoader reads it) for every job's objects, one document
 // per job; what cannot be expressed is reported in `errors` and that object is left out. The registry
 // tells which fields take lists or vectors, whose values Tiled can only hold as JSON text.
-std::vector<nlohmann::json> TiledObjectsAsScene(const ComponentRegistry& registry, const TiledMap& map, int left,
-                                                int top,
-                                                const std::vector<TiledObjectJob>& jobs,
+std::vector<nlohmann::json> TiledObjectsAsScene(const ComponentRegistry& registry, const TiledMap& map,
+                                                int left, int top, const std::vector<TiledObjectJob>& jobs,
                                                 std::vector<std::string>& errors);
 
 }  // namespace rt

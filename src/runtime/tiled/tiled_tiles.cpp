@@ -16,8 +16,8 @@ SpriteSpec PictureOf(const TiledTileset& set, int id, float pixelsPerUnit) {
     }
     spec.file = set.image;
     const int col = id % set.columns, row = id / set.columns;
-    spec.rect = IntRect{set.margin + col * (set.tileWidth + set.spacing), set.margin + row * (set.tileHeight + set.spacing),
-                        set.tileWidth, set.tileHeight};
+    spec.rect = IntRect{set.margin + col * (set.tileWidth + set.spacing),
+                        set.margin + row * (set.tileHeight + set.spacing), set.tileWidth, set.tileHeight};
     return spec;
 }
 
@@ -46,7 +46,8 @@ const TileSet* AddTiledTileset(TileLibrary& library, Assets& assets, const Tiled
         std::string problem;
         tile->sprite = assets.LoadSprite(PictureOf(tileset, id, pixelsPerUnit), &problem);
         if (!tile->sprite) {
-            *error = tileset.file + ": tileset '" + tileset.name + "': tile " + std::to_string(id) + ": " + problem;
+            *error = tileset.file + ": tileset '" + tileset.name + "': tile " + std::to_string(id) + ": " +
+                     problem;
             return nullptr;
         }
         set.tiles[static_cast<size_t>(id)] = std::move(tile);
@@ -59,10 +60,11 @@ const TileSet* AddTiledTileset(TileLibrary& library, Assets& assets, const Tiled
     return library.Add(std::move(set), error);
 }
 
-const TileSet* LoadTiledTileset(TileLibrary& library, Assets& assets, const std::string& file, std::string* error,
-                                float pixelsPerUnit) {
+const TileSet* LoadTiledTileset(TileLibrary& library, Assets& assets, const std::string& file,
+                                std::string* error, float pixelsPerUnit) {
     try {
-        return AddTiledTileset(library, assets, ReadTiledTileset(assets.DataDir(), file), file, error, pixelsPerUnit);
+        return AddTiledTileset(library, assets, ReadTiledTileset(assets.DataDir(), file), file, error,
+                               pixelsPerUnit);
     } catch (const TiledError& e) {
         *error = e.what();
         return nullptr;

@@ -19,6 +19,9 @@ const TiledTileInfo* TiledTileset::Info(int id) const {
 }
 
 namespace {
+// Far beyond any real tileset; a corrupt count must not ask for gigabytes of tiles.
+constexpr int kMaxTiles = 1 << 20;
+
 // A picture path as written beside the file, checked to exist; returned relative to the data folder.
 std::string ExistingImage(const std::string& written, const TiledContext& c) {
     const std::string resolved = c.Resolve(written);
@@ -34,7 +37,8 @@ std::vector<TiledTileInfo::Frame> ParseAnimation(const nlohmann::json& tile, con
     for (size_t i = 0; i < list->size(); ++i) {
         const nlohmann::json& frame = c.ObjectAt(*list, i, "animation frame");
         frames.push_back({c.Int(frame, "tileid"), c.Int(frame, "duration")});
-        if (frames.back().milliseconds <= 0) c.Fail("animation frame " + std::to_string(i + 1) + " lasts no time");
+        if (frames.back().milliseconds <= 0)
+            c.Fail("animation frame " + std::to_string(i + 1) + " lasts no time");
     }
     return frames;
 }
@@ -58,21 +62,22 @@ TiledTileInfo ParseTileInfo(const nlohmann::json& json, const TiledContext& cont
 void ParseTiles(const nlohmann::json& json, TiledTileset& set, const TiledContext& c) {
     const nlohmann::json* list = c.OptionalArray(json, "tiles");
     if (!list) return;
-    for (size_t i = 0; i < list->size(); ++i) set.tiles.push_back(ParseTileInfo(c.ObjectAt(*list, i, "tile"), c));
+    for (size_t i = 0; i < list->size(); ++i)
+        set.tiles.push_back(ParseTileInfo(c.ObjectAt(*list, i, "tile"), c));
     std::sort(set.tiles.begin(), set.tiles.end(), [](auto& l, auto& r) { return l.id < r.id; });
     for (size_t i = 0; i < set.tiles.size(); ++i) {
         const TiledTileInfo& t = set.tiles[i];
         if (i > 0 && set.tiles[i - 1].id == t.id) c.Fail("tile " + std::to_string(t.id) + " is listed twice");
-        if (t.id < 0 || (!set.IsCollection() && t.id >= set.tileCount))
-            c.Fail("tile " + std::to_string(t.id) + " is outside the tileset's " + std::to_string(set.tileCount) +
-                   " tiles");
+        if (t.id < 0 || t.id >= kMaxTiles || (!set.IsCollection() && t.id >= set.tileCount))
+            c.Fail("tile " + std::to_string(t.id) + " is outside the tileset's " +
+                   std::to_string(set.tileCount) + " tiles");
         if (set.IsCollection() && t.image.empty()) c.Fail("tile " + std::to_string(t.id) + " has no image");
     }
     for (const TiledTileInfo& t : set.tiles)
         for (const auto& frame : t.animation)
             if (!set.HasTile(frame.tileId))
-                c.Fail("tile " + std::to_string(t.id) + ": its animation shows tile " + std::to_string(frame.tileId) +
-                       ", which the tileset does not have");
+                c.Fail("tile " + std::to_string(t.id) + ": its animation shows tile " +
+                       std::to_string(frame.tileId) + ", which the tileset does not have");
 }
 }  // namespace
 
@@ -91,6 +96,7 @@ TiledTileset ParseTileset(const nlohmann::json& json, const TiledContext& contex
     set.spacing = c.Int(json, "spacing", 0);
     if (set.tileCount < 0 || set.columns < 0 || set.margin < 0 || set.spacing < 0)
         c.Fail("\"tilecount\", \"columns\", \"margin\" and \"spacing\" cannot be negative");
+    if (set.tileCount > kMaxTiles) c.Fail("more than " + std::to_string(kMaxTiles) + " tiles");
     if (json.contains("image")) {
         set.image = ExistingImage(c.String(json, "image"), c);
         set.imageWidth = c.Int(json, "imagewidth", 0);

@@ -16,10 +16,10 @@ struct Tile {
         float seconds = 0;
     };
 
-    std::string name{};     // the tile's own name; empty when its tileset gave it none
-    std::string tileset{};  // the name of the tileset it belongs to
-    int id = 0;             // its number inside the tileset
-    SpriteRef sprite{};     // the still picture
+    std::string name{};              // the tile's own name; empty when its tileset gave it none
+    std::string tileset{};           // the name of the tileset it belongs to
+    int id = 0;                      // its number inside the tileset
+    SpriteRef sprite{};              // the still picture
     std::vector<Frame> animation{};  // frames shown in turn; empty for a still tile
 
     // "tileset/name", or "tileset/#id" for an unnamed tile: how diagnostics and dumps name it.

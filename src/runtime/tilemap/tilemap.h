@@ -76,8 +76,10 @@ void Tilemap::ForEachTile(int z, int minX, int minY, int maxX, int maxY, F&& vis
         for (int cx = cx0; cx <= cx1; ++cx) {
             auto it = chunks_.find({cx, cy, z});
             if (it == chunks_.end()) continue;
-            const int x0 = std::max(minX, cx * kChunkSize), x1 = std::min(maxX, cx * kChunkSize + kChunkSize - 1);
-            const int y0 = std::max(minY, cy * kChunkSize), y1 = std::min(maxY, cy * kChunkSize + kChunkSize - 1);
+            const int x0 = std::max(minX, cx * kChunkSize),
+                      x1 = std::min(maxX, cx * kChunkSize + kChunkSize - 1);
+            const int y0 = std::max(minY, cy * kChunkSize),
+                      y1 = std::min(maxY, cy * kChunkSize + kChunkSize - 1);
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1; ++x)
                     if (const Tile* tile = it->second->cells[IndexIn({x, y, z})]) visit(Cell{x, y, z}, tile);

@@ -44,7 +44,8 @@ void Notify(SceneObject& target, SceneObject& other, bool enter) {
     for (auto& c : target.Components())
         if (auto* handler = dynamic_cast<TriggerHandler*>(c.get()); handler && c->enabled)
             handlers.push_back(handler);
-    for (TriggerHandler* handler : handlers) enter ? handler->OnTriggerEnter(other) : handler->OnTriggerExit(other);
+    for (TriggerHandler* handler : handlers)
+        enter ? handler->OnTriggerEnter(other) : handler->OnTriggerExit(other);
 }
 
 template <class T>
@@ -100,9 +101,7 @@ void TriggerWorld::Forget(const SceneObject& object) {
 }
 
 bool TriggerWorld::AreTouching(const SceneObject& a, const SceneObject& b) const {
-    return std::any_of(contacts_.begin(), contacts_.end(), [&](const Contact& c) {
-        return (c.body == &a && c.other == &b) || (c.body == &b && c.other == &a);
-    });
+    return Holds(contacts_, Contact{const_cast<SceneObject*>(&a), const_cast<SceneObject*>(&b)});
 }
 
 }  // namespace rt

@@ -36,7 +36,10 @@ private:
     struct Contact {
         SceneObject* body;
         SceneObject* other;
-        friend bool operator==(const Contact&, const Contact&) = default;
+        // The same two objects, whichever leads: a pair of bodies may swap places in scene order.
+        friend bool operator==(const Contact& l, const Contact& r) {
+            return (l.body == r.body && l.other == r.other) || (l.body == r.other && l.other == r.body);
+        }
     };
     struct Report {
         Contact contact;
