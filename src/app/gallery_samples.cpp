@@ -71,15 +71,15 @@ GallerySamples::GallerySamples(rt::Assets& assets)
 
 rt::SpriteRef GallerySamples::Picture(const std::string& name) {
     std::string error;
-    rt::SpriteSpec spec;
-    spec.file = "art/windows/samples/" + name;
-    rt::SpriteRef sprite = assets_.LoadSprite(spec, &error);
+    rt::PictureRequest picture;
+    picture.file = "art/windows/samples/" + name;
+    rt::SpriteRef sprite = assets_.LoadSprite(picture, &error);
     if (!sprite) throw std::runtime_error(error);
     return sprite;
 }
 
 void GallerySamples::MakeItems() {
-    struct Spec {
+    struct Figure {
         const char* name;
         int bonus, charges;
         WearableType type;
@@ -87,7 +87,7 @@ void GallerySamples::MakeItems() {
         const char* description;
         int value;
     };
-    const Spec specs[] = {
+    const Figure figures[] = {
         {"Longsword", 1, 0, WearableType::Weapon, "icon_sword.png",
          "(Warrior, Ranger)\nMelee damage: 3 - 9\nTo hit bonus: 1\n", 120},
         {"Hunting Bow", 0, 0, WearableType::Weapon, "icon_bow.png", "(Ranger)\nRanged damage: 2 - 7\n", 90},
@@ -106,7 +106,7 @@ void GallerySamples::MakeItems() {
         {"Spare Buckler", 0, 0, WearableType::Shield, "icon_shield.png", "Armor class: 1\n", 40},
         {"Traveller's Cap", 0, 0, WearableType::Hat, "icon_helmet.png", "Armor class: 1\n", 12},
     };
-    for (const Spec& s : specs)
+    for (const Figure& s : figures)
         items.push_back(std::make_unique<SampleItem>(s.name, s.bonus, s.charges, s.type, Picture(s.icon),
                                                      s.description, s.value));
 }

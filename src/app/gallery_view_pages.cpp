@@ -11,7 +11,7 @@
 using T = TextContainer;
 
 namespace {
-struct AlertSpec {
+struct AlertSample {
     const char* name;
     std::string text;
     ButtonLabel yes, no, middle;
@@ -19,7 +19,7 @@ struct AlertSpec {
     std::vector<const char*> cast;  // sample figures by slot, "" for none
 };
 
-std::vector<AlertSpec> Alerts() {
+std::vector<AlertSample> Alerts() {
     return {
         {"alert_ok",
          "Under a loose floorboard you find a small iron-bound chest.",
@@ -76,15 +76,15 @@ std::vector<AlertSpec> Alerts() {
     };
 }
 
-GalleryPage AlertPage(const AlertSpec& spec) {
-    return {spec.name,
-            [spec](GalleryContext& c) {
+GalleryPage AlertPage(const AlertSample& sample) {
+    return {sample.name,
+            [sample](GalleryContext& c) {
                 std::vector<rt::SpriteRef> cast;
-                for (const char* figure : spec.cast)
+                for (const char* figure : sample.cast)
                     cast.push_back(*figure ? c.samples.Picture(std::string("figure_") + figure + ".png")
                                            : nullptr);
-                AlertView::instance->Setup(spec.drawParty, spec.text, spec.yes, spec.no, nullptr, cast,
-                                           spec.drawGold, spec.middle);
+                AlertView::instance->Setup(sample.drawParty, sample.text, sample.yes, sample.no, nullptr, cast,
+                                           sample.drawGold, sample.middle);
                 GameManager::PushView(AlertView::instance);
             },
             [](GalleryContext&) { GameManager::PopView(); }};
@@ -118,7 +118,7 @@ GalleryPage TextPage(const char* name, std::vector<std::string> pages, int selec
 
 std::vector<GalleryPage> ViewPages() {
     std::vector<GalleryPage> pages;
-    for (const AlertSpec& spec : Alerts()) pages.push_back(AlertPage(spec));
+    for (const AlertSample& sample : Alerts()) pages.push_back(AlertPage(sample));
     const std::string attributes =
         T::Yellow("Attributes") + "\n\n" + T::Yellow(T::Strength) +
         "\nHow hard a blow lands and how much can be carried.\n\n" + T::Yellow(T::Accuracy) +

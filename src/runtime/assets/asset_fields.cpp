@@ -8,9 +8,9 @@
 namespace rt {
 
 namespace {
-bool ParseSpec(const nlohmann::json& j, SpriteSpec& spec, LoadContext& c) {
+bool ParseRequest(const nlohmann::json& j, PictureRequest& request, LoadContext& c) {
     if (j.is_string()) {
-        spec.file = j.get<std::string>();
+        request.file = j.get<std::string>();
         return true;
     }
     if (!j.is_object() || !j.contains("file") || !j["file"].is_string()) {
@@ -23,7 +23,7 @@ bool ParseSpec(const nlohmann::json& j, SpriteSpec& spec, LoadContext& c) {
             c.Error("unknown picture key \"" + key + "\"");
             return false;
         }
-    spec.file = j["file"].get<std::string>();
+    request.file = j["file"].get<std::string>();
     if (j.contains("rect")) {
         const auto& r = j["rect"];
         if (!r.is_array() || r.size() != 4 || !r[0].is_number_integer() || !r[1].is_number_integer() ||
@@ -31,21 +31,21 @@ bool ParseSpec(const nlohmann::json& j, SpriteSpec& spec, LoadContext& c) {
             c.Error("\"rect\" must be [x, y, width, height] in pixels");
             return false;
         }
-        spec.rect = IntRect{r[0].get<int>(), r[1].get<int>(), r[2].get<int>(), r[3].get<int>()};
+        request.rect = IntRect{r[0].get<int>(), r[1].get<int>(), r[2].get<int>(), r[3].get<int>()};
     }
     if (j.contains("pivot")) {
         Vec2 pivot;
         const size_t before = c.errors->size();
         FieldTraits<Vec2>::Load(j["pivot"], pivot, c);
         if (c.errors->size() != before) return false;
-        spec.pivot = pivot;
+        request.pivot = pivot;
     }
     if (j.contains("ppu")) {
         if (!j["ppu"].is_number() || j["ppu"].get<float>() <= 0) {
             c.Error("\"ppu\" must be a positive number");
             return false;
         }
-        spec.pixelsPerUnit = j["ppu"].get<float>();
+        request.pixelsPerUnit = j["ppu"].get<float>();
     }
     return true;
 }
@@ -56,11 +56,11 @@ void FieldTraits<SpriteRef>::Load(const nlohmann::json& j, SpriteRef& v, LoadCon
         v = nullptr;
         return;
     }
-    SpriteSpec spec;
-    if (!ParseSpec(j, spec, c)) return;
+    PictureRequest request;
+    if (!ParseRequest(j, request, c)) return;
     if (!c.assets) return c.Error("pictures cannot be loaded here");
     std::string error;
-    v = c.assets->LoadSprite(spec, &error);
+    v = c.assets->LoadSprite(request, &error);
     if (!v) c.Error(error);
 }
 

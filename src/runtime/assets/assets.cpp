@@ -27,21 +27,21 @@ std::shared_ptr<const Image> Assets::LoadImage(const std::string& file, std::str
     return image;
 }
 
-SpriteRef Assets::LoadSprite(const SpriteSpec& spec, std::string* error) {
-    auto image = LoadImage(spec.file, error);
+SpriteRef Assets::LoadSprite(const PictureRequest& request, std::string* error) {
+    auto image = LoadImage(request.file, error);
     if (!image) return nullptr;
-    IntRect rect = spec.rect.value_or(IntRect{0, 0, image->Width(), image->Height()});
+    IntRect rect = request.rect.value_or(IntRect{0, 0, image->Width(), image->Height()});
     if (rect.w <= 0 || rect.h <= 0 || rect.x < 0 || rect.y < 0 || rect.x + rect.w > image->Width() ||
         rect.y + rect.h > image->Height()) {
-        *error = "picture '" + spec.file + "': the rectangle lies outside the image";
+        *error = "picture '" + request.file + "': the rectangle lies outside the image";
         return nullptr;
     }
     auto sprite = std::make_shared<Sprite>();
     sprite->image = std::move(image);
     sprite->rect = rect;
-    sprite->pivot = spec.pivot;
-    sprite->pixelsPerUnit = spec.pixelsPerUnit;
-    sprite->source = spec.file;
+    sprite->pivot = request.pivot;
+    sprite->pixelsPerUnit = request.pixelsPerUnit;
+    sprite->source = request.file;
     return sprite;
 }
 

@@ -13,7 +13,7 @@
 namespace rt {
 
 // How scene data names a picture: a file, optionally a cell of a sheet, a pivot and a scale.
-struct SpriteSpec {
+struct PictureRequest {
     std::string file;
     std::optional<IntRect> rect;  // the part of the image; the whole image when absent
     Vec2 pivot{0.5f, 0.5f};
@@ -29,7 +29,7 @@ public:
     const std::string& DataDir() const { return dataDir_; }
     // The image at a path relative to the data folder; nullptr and a message when it cannot be used.
     std::shared_ptr<const Image> LoadImage(const std::string& file, std::string* error);
-    SpriteRef LoadSprite(const SpriteSpec& spec, std::string* error);
+    SpriteRef LoadSprite(const PictureRequest& request, std::string* error);
 
 private:
     std::string dataDir_;

@@ -7,18 +7,18 @@
 namespace rt {
 
 namespace {
-SpriteSpec PictureOf(const TiledTileset& set, int id, float pixelsPerUnit) {
-    SpriteSpec spec;
-    spec.pixelsPerUnit = pixelsPerUnit;
+PictureRequest PictureOf(const TiledTileset& set, int id, float pixelsPerUnit) {
+    PictureRequest request;
+    request.pixelsPerUnit = pixelsPerUnit;
     if (set.IsCollection()) {
-        spec.file = set.Info(id)->image;
-        return spec;
+        request.file = set.Info(id)->image;
+        return request;
     }
-    spec.file = set.image;
+    request.file = set.image;
     const int col = id % set.columns, row = id / set.columns;
-    spec.rect = IntRect{set.margin + col * (set.tileWidth + set.spacing),
+    request.rect = IntRect{set.margin + col * (set.tileWidth + set.spacing),
                         set.margin + row * (set.tileHeight + set.spacing), set.tileWidth, set.tileHeight};
-    return spec;
+    return request;
 }
 
 std::vector<int> TileIds(const TiledTileset& set) {
