@@ -8,6 +8,7 @@
 #include "app/palette_file.h"
 #include "app/screen_dump.h"
 #include "game/game_components.h"
+#include "game/world/world_loading.h"
 #include "runtime/core/errors.h"
 #include "runtime/core/random.h"
 #include "runtime/graphics/png_io.h"
@@ -43,12 +44,15 @@ std::vector<std::string> GameApp::Load() {
     assets_ = std::make_unique<rt::Assets>(options_.dataDir, palette);
     if (!audio_.Library().Load(options_.dataDir + "/audio"))
         problems.insert(problems.end(), audio_.Library().Errors().begin(), audio_.Library().Errors().end());
-    rt::SceneServices services{assets_.get(), preferences_.get(), files_.get(), &registry_, &audio_};
+    const auto tilesetProblems = LoadWorldTilesets(tiles_, *assets_);
+    problems.insert(problems.end(), tilesetProblems.begin(), tilesetProblems.end());
+    rt::SceneServices services{assets_.get(), preferences_.get(), files_.get(), &registry_, &audio_, &tiles_};
     scene_ = std::make_unique<rt::Scene>(services);
     if (!problems.empty()) return problems;
 
-    rt::SceneLoader loader(registry_, assets_.get(), &audio_.Library());
+    rt::SceneLoader loader(registry_, assets_.get(), &audio_.Library(), &tiles_);
     problems = loader.LoadManifest(*scene_, options_.dataDir, kManifest);
+    if (problems.empty()) problems = BuildWorldMaps(*scene_, registry_, tiles_, *assets_, loader);
     if (!problems.empty()) return problems;
     try {
         scene_->Activate(scene_->Root());

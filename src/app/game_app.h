@@ -16,6 +16,7 @@
 #include "runtime/scene/scene.h"
 #include "runtime/storage/persistent_files.h"
 #include "runtime/storage/preferences.h"
+#include "runtime/tilemap/tile_library.h"
 
 namespace rt {
 class Camera;
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<rt::Assets> assets_;
     rt::AudioSystem audio_;
     rt::ComponentRegistry registry_;
+    rt::TileLibrary tiles_;  // outlives the scene, whose tile maps point into it
     std::unique_ptr<rt::Scene> scene_;
     rt::PointerRouter pointer_;
     rt::Renderer renderer_;

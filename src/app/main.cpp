@@ -4,6 +4,7 @@
 #include "app/gallery.h"
 #include "app/game_app.h"
 #include "app/options.h"
+#include "game/world/quick_start.h"
 #include "runtime/audio/wav_writer.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
@@ -46,6 +47,12 @@ int main(int argc, char** argv) {
     if (options.checkData) return problems.empty() ? 0 : 1;
     if (!problems.empty()) return 1;
     if (!options.music.empty() || !options.sound.empty()) return RenderAudio(app, options);
+    if (options.quickStart) {
+        if (auto error = QuickStart()) {
+            std::cerr << "quorvik: --quick-start: " << *error << '\n';
+            return 1;
+        }
+    }
     if (!options.galleryDir.empty()) {
         HeadlessPlatform platform(options.width, options.height);
         return RunGallery(app, platform, options.galleryDir);

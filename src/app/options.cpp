@@ -32,6 +32,7 @@ std::string UsageText() {
            "  --seed N              seed of the random source\n"
            "  --size WxH            screen size in pixels (headless) or first window size\n"
            "  --check-data          load all content, list every problem, exit 0 or 1\n"
+           "  --quick-start         start exploring at once with a ready party (for development)\n"
            "  --gallery DIR         draw every window screen, alert and text page into DIR as PNGs\n"
            "  --music NAME / --sound NAME --wav FILE [--seconds N]\n"
            "                        render a tune or a sound through the game's mixer to a WAV file\n";
@@ -50,6 +51,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& optio
             options.headless = true;
         } else if (arg == "--check-data") {
             options.checkData = true;
+        } else if (arg == "--quick-start") {
+            options.quickStart = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {

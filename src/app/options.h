@@ -19,6 +19,7 @@ struct AppOptions {
     std::optional<unsigned long long> seed;
     int width = 288, height = 512;      // "--size WxH": the headless screen or the first window size
     bool checkData = false;             // "--check-data"
+    bool quickStart = false;            // "--quick-start": straight into exploration with a ready party
     std::string music, sound;           // "--music NAME" / "--sound NAME": render to --wav and stop
     double seconds = 0;                 // "--seconds": how long to render; 0 is the clip's own length
     std::string wavFile;                // "--wav"

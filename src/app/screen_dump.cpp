@@ -3,6 +3,8 @@
 
 #include "game/console/quorvik_engine.h"
 #include "game/managers/game_manager.h"
+#include "game/world/map_manager.h"
+#include "game/world/party.h"
 #include "runtime/render/text_label.h"
 #include "runtime/scene/scene.h"
 
@@ -21,5 +23,9 @@ nlohmann::json DumpScreen(rt::Scene& scene) {
         if (label->enabled && !label->text.empty()) texts[label->Object().Path()] = label->text;
     }
     dump["texts"] = texts;
+    if (Party::instance) {
+        const rt::Cell cell = Party::instance->GetGridPosition();
+        dump["world"] = {{"map", MapManager::GetMapID()}, {"party", {cell.x, cell.y}}};
+    }
     return dump;
 }

@@ -8,6 +8,7 @@
 #include "game/console/quorvik_engine.h"
 #include "game/console/scanline_transparency_button.h"
 #include "game/console/sprite_button.h"
+#include "game/encounters/encounter_components.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/rules/rules_components.h"
@@ -15,6 +16,7 @@
 #include "game/ui/window_components.h"
 #include "game/ui/write_manager.h"
 #include "game/views/dev_view.h"
+#include "game/world/world_components.h"
 #include "runtime/scene/component_registry.h"
 
 namespace {
@@ -42,5 +44,7 @@ void RegisterGameComponents(rt::ComponentRegistry& registry) {
     registry.Register<DevView>("DevView");
     RegisterRulesComponents(registry);
     RegisterWindowComponents(registry);
+    RegisterWorldComponents(registry);
+    RegisterEncounterComponents(registry);
     // Each subsystem adds its components here, one call per subsystem.
 }

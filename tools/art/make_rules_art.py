@@ -34,8 +34,18 @@ def pictures():
     for name in art_spell_icons.SPELL_ICONS:
         out[f"icons/{name}.png"] = art_spell_icons.spell_icon(name)
     for name, canvas in art_portraits.figures().items():
-        out[f"portraits/{name}.png"] = canvas
+        out[f"portraits/{name}.png"] = facing_left(canvas)
     return out
+
+
+def facing_left(canvas):
+    """Figures are drawn facing right and stored facing left: creatures stand on the right of a
+    vignette looking left, and the party's slots are mirrored so that it looks right, at them."""
+    turned = Canvas(canvas.width, canvas.height)
+    for y in range(canvas.height):
+        for x in range(canvas.width):
+            turned.set(canvas.width - 1 - x, y, canvas.get(x, y))
+    return turned
 
 
 def contact_sheet(canvases, scale=6, per_row=10, ground="darkblue"):

@@ -3,7 +3,6 @@
 
 #include "game/combat/creature.h"
 #include "game/encounters/encounter_inn.h"
-#include "game/encounters/encounter_ok.h"
 #include "game/encounters/quest/encounter_vosk_alnwick.h"
 #include "game/encounters/quest/encounter_vosk_phylactery.h"
 #include "game/managers/character_manager.h"
@@ -57,7 +56,6 @@ void RegisterNeighbours(rt::ComponentRegistry& registry) {
     registry.Register<Party>("Party");
     registry.Register<Creature>("Creature");
     registry.Register<EncounterInn>("EncounterInn");
-    registry.Register<EncounterOK>("EncounterOK");
     registry.Register<EncounterVoskAlnwick>("EncounterVoskAlnwick");
     registry.Register<EncounterVoskPhylactery>("EncounterVoskPhylactery");
 }

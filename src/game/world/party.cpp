@@ -4,17 +4,45 @@
 #include <algorithm>
 
 #include "game/managers/data_manager.h"
+#include "game/managers/view_window_manager.h"
 #include "game/rules/character.h"
 #include "game/rules/character_template.h"
 #include "game/rules/items/item.h"
+#include "game/world/map_manager.h"
 
 void Party::Describe(rt::FieldSet<Party>& fields) {
-    fields.Add("characters", &Party::characters).Add("gold", &Party::gold);
+    fields.Add("characters", &Party::characters)
+        .Add("characterPositions", &Party::characterPositions)
+        .Add("characterTurnOrder", &Party::characterTurnOrder)
+        .Add("mapManager", &Party::mapManager)
+        .Add("spriteRenderer", &Party::spriteRenderer)
+        .Add("startingRespawnPosition", &Party::startingRespawnPosition)
+        .Add("startingShipRespawnPosition", &Party::startingShipRespawnPosition)
+        .Add("gold", &Party::gold)
+        .Add("steps", &Party::steps)
+        .Add("day", &Party::day);
 }
 
 void Party::Created() {
     instance = this;
+    lastMove = {};
     characters.resize(DataManager::PARTYSIZE, nullptr);
+}
+
+void Party::Started() {
+    if (!spriteRenderer) spriteRenderer = Object().GetComponent<rt::SpriteRenderer>();
+    ResetSprite();
+    if (startingRespawnPosition) respawnPosition = startingRespawnPosition->WorldPosition();
+    ViewWindowManager::party = this;
+}
+
+IWindowCombatant* Party::Member(int place) const {
+    if (place < 0 || place >= MemberCount()) return nullptr;
+    return characters[place];
+}
+
+rt::SpriteRef Party::CellVignette() const {
+    return mapManager ? mapManager->GetVignette(GetGridPosition()) : nullptr;
 }
 
 std::vector<Character*> Party::Members() const {
@@ -84,6 +112,11 @@ void Party::PushUpTurnOrder(int playerId) {
     if (p >= 1) std::swap(characterTurnOrder[p], characterTurnOrder[p - 1]);
 }
 
+void Party::PushDownTurnOrder(int playerId) {
+    const int p = GetTurnOrder(playerId);
+    if (p <= 1 && characters[p + 1]) std::swap(characterTurnOrder[p], characterTurnOrder[p + 1]);
+}
+
 // Empty slots sink to the end of the acting order.
 void Party::UpdateTurnOrder() {
     for (int p = 0; p <= 1; ++p) {
@@ -99,6 +132,26 @@ bool Party::HasAbility(Ability ability) const {
     return false;
 }
 
+int Party::GetHighestAttribute(Attribute attribute) const {
+    int highest = 0;
+    for (Character* c : Members()) highest = std::max(highest, c->GetAttribute(attribute));
+    return highest;
+}
+
+// Ties go to the lower slot: only a strictly higher value takes over.
+Character* Party::WhoHasHighestAttribute(Attribute attribute) const {
+    Character* who = characters.empty() ? nullptr : characters[0];
+    int highest = 0;
+    for (Character* c : Members()) {
+        const int value = c->GetAttribute(attribute);
+        if (value > highest) {
+            highest = value;
+            who = c;
+        }
+    }
+    return who;
+}
+
 bool Party::CanBeHealed() const {
     for (Character* c : Members())
         if (c->hpActual > 0 && c->hpActual < c->hpFull) return true;
@@ -109,6 +162,20 @@ bool Party::CanBeRestored() const {
     for (Character* c : Members())
         if (c->spActual < c->spFull) return true;
     return false;
+}
+
+// The fallen are healed too: this is the inn's and the shrine's full recovery.
+void Party::Heal() {
+    for (Character* c : Members()) c->hpActual = c->hpFull;
+}
+
+void Party::Restore() {
+    for (Character* c : Members()) c->spActual = c->spFull;
+}
+
+void Party::Revive() {
+    Heal();
+    Restore();
 }
 
 void Party::GainExperience(int expGained, bool suppressLeveling) {
@@ -132,16 +199,13 @@ Item* Party::GetItem(const Item* item) const {
 
 bool Party::HasItem(const Item* item) const { return GetItem(item) != nullptr; }
 
-void Party::Respawn(bool revive) {
-    Object().SetWorldPosition(respawnPosition);
-    if (revive) {
-        gold = 0;
-        for (Character* c : Members()) {
-            c->hpActual = c->hpFull;
-            c->spActual = c->spFull;
-        }
+void Party::RemoveItem(const Item* item) {
+    if (!item) return;
+    const std::string name = item->itemName;  // the item may be one of those removed
+    for (Character* c : Members()) {
+        std::vector<Item*> matching;
+        for (Item* carried : c->inventory)
+            if (carried->itemName == name) matching.push_back(carried);
+        for (Item* carried : matching) c->RemoveItem(carried, true);
     }
-    AddDay(1);
 }
-
-void Party::AddDay(int days) { day += days; }

@@ -150,6 +150,25 @@ struct FieldTraits<std::vector<V>> {
     }
 };
 
+
+// Lists of flags: std::vector<bool> packs its bits, so the general list loader, which hands out
+// references to the elements, cannot fill it.
+template <>
+struct FieldTraits<std::vector<bool>> : PlainCopy<std::vector<bool>> {
+    static std::string Name() { return "list of " + FieldTraits<bool>::Name(); }
+    static void Load(const nlohmann::json& j, std::vector<bool>& v, LoadContext& c) {
+        if (!j.is_array()) {
+            c.Error("expected a list, found " + JsonTypeName(j));
+            return;
+        }
+        v.assign(j.size(), false);
+        for (size_t i = 0; i < j.size(); ++i) {
+            bool flag = false;
+            FieldTraits<bool>::Load(j[i], flag, c);
+            v[i] = flag;
+        }
+    }
+};
 }  // namespace rt
 
 #include "runtime/scene/scene_object.h"

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#include "game/encounters/encounter_components.h"
+
+#include "game/encounters/encounter_golden_gate.h"
+#include "game/encounters/encounter_mini_manager.h"
+#include "game/encounters/encounter_mirror_mirror.h"
+#include "game/encounters/encounter_npc_bark.h"
+#include "game/encounters/encounter_npc_simple.h"
+#include "game/encounters/encounter_ok.h"
+#include "game/encounters/encounter_portal.h"
+#include "runtime/scene/component_registry.h"
+
+void RegisterEncounterComponents(rt::ComponentRegistry& registry) {
+    registry.Register<EncounterMiniManager>("EncounterMiniManager");
+    registry.Register<EncounterOK>("EncounterOK");
+    registry.Register<EncounterNPCBark>("EncounterNPCBark");
+    registry.Register<EncounterNPCSimple>("EncounterNPCSimple");
+    registry.Register<EncounterMirrorMirror>("EncounterMirrorMirror");
+    registry.Register<EncounterGoldenGate>("EncounterGoldenGate");
+    registry.Register<EncounterPortal>("EncounterPortal");
+}

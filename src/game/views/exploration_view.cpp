@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+#include "game/views/exploration_view.h"
+
+#include "game/console/quorvik_engine.h"
+#include "game/managers/character_manager.h"
+#include "game/managers/game_manager.h"
+#include "game/managers/text_container.h"
+#include "game/world/map.h"
+#include "game/world/map_manager.h"
+#include "game/world/party.h"
+#include "runtime/scene/scene_object.h"
+
+namespace {
+const rt::Vec2 kUp{0, 1}, kLeft{-1, 0}, kRight{1, 0}, kDown{0, -1};
+
+// A direction button is offered only where the party can go.
+ButtonLabel DirectionLabel(const Party* party, rt::Vec2 direction, const std::string& label) {
+    return party && party->CanMove(direction) ? ButtonLabel(label) : ButtonLabel(nullptr);
+}
+}  // namespace
+
+void ExplorationView::Describe(rt::FieldSet<ExplorationView>& fields) {
+    using E = ExplorationView;
+    fields.Add("mapManager", &E::mapManager)
+        .Add("StartingPosition", &E::StartingPosition)
+        .Add("StartingMap", &E::StartingMap)
+        .Add("newGame", &E::newGame)
+        .Add("bottomBanner", &E::bottomBanner)
+        .Add("bottomBannerText", &E::bottomBannerText);
+}
+
+void ExplorationView::Created() {
+    instance = this;
+    encounter = nullptr;
+    autosave = false;
+    mapEnabled = false;
+    GameManager::explorationView = this;
+    SetBannerText(std::nullopt);
+}
+
+bool ExplorationView::IsCurrent() const { return GameManager::view == this; }
+
+void ExplorationView::SetBannerText(const std::optional<std::string>& text) {
+    const bool show = text && !text->empty();
+    if (show && bottomBannerText) bottomBannerText->SetText(*text);
+    if (bottomBanner) bottomBanner->SetActive(show);
+}
+
+void ExplorationView::SetUpNewGame() {
+    mapEnabled = false;
+    MapManager::DrawMap(false);
+    MapManager::Reset();
+    newGame = true;
+    if (Party::instance) Party::instance->Reset();
+    CharacterManager::ResetCharacters();
+    areas.clear();
+}
+
+void ExplorationView::StartView(IView*) {
+    encounter = nullptr;
+    if (Party* party = Party::instance) {
+        party->onEncounterEnter.RemoveAllListeners();
+        party->onEncounterExit.RemoveAllListeners();
+        party->onAreaEnter.RemoveAllListeners();
+        party->onAreaExit.RemoveAllListeners();
+        party->onEncounterEnter.AddListener([this](IEncounter* e) { OnEncounterEnter(e); });
+        party->onEncounterExit.AddListener([this](IEncounter* e) { OnEncounterExit(e); });
+        party->onAreaEnter.AddListener([this](IArea* a) { OnAreaEnter(a); });
+        party->onAreaExit.AddListener([this](IArea* a) { OnAreaExit(a); });
+    }
+    areas.clear();
+    if (Party::instance) Party::instance->ResetSprite();
+    if (newGame) {
+        MapManager::SetMap(StartingMap);
+        if (Party::instance && StartingPosition) Party::instance->Portal(StartingPosition->WorldPosition());
+        newGame = false;
+    }
+    SetActive(true);
+}
+
+void ExplorationView::SetActive(bool act) {
+    if (!act) return;
+    Party* party = Party::instance;
+    if (party && party->IsDead()) {
+        party->Respawn(true);
+    } else if (suppressedEncounterTrigger && encounter && encounter->IsImmediate()) {
+        suppressedEncounterTrigger = false;
+        GameManager::PushView(encounter);
+        return;
+    }
+    suppressedEncounterTrigger = false;
+    SetButtons();
+    if (party) {
+        QuorvikEngine::CenterCameraAt(party->Object().WorldPosition());
+        party->Board();
+        party->ResetSprite();
+    }
+    MapManager::DrawMap(mapEnabled);
+    MapManager::StartMusic();
+    // Saving the game belongs to the save slots; the request is dropped either way so that switching
+    // the option on later never saves a stale one.
+    autosave = false;
+}
+
+// The party, options and save screens come with their views; until then their buttons stay dark.
+void ExplorationView::SetButtons() {
+    const Party* party = Party::instance;
+    ButtonLabel encounterLabel = nullptr;
+    if (encounter && !encounter->IsImmediate())
+        if (auto text = encounter->ExplorationButtonText()) encounterLabel = *text;
+    ButtonLabel mapLabel = nullptr;
+    if (MapManager::isMapAllowed())
+        mapLabel = mapEnabled ? TextContainer::ButtonNoMap : TextContainer::ButtonMap;
+    QuorvikEngine::SetButtons(nullptr, DirectionLabel(party, kUp, TextContainer::ButtonUp), nullptr,
+                              DirectionLabel(party, kLeft, TextContainer::ButtonLeft), encounterLabel,
+                              DirectionLabel(party, kRight, TextContainer::ButtonRight), nullptr,
+                              DirectionLabel(party, kDown, TextContainer::ButtonDown), mapLabel);
+}
+
+void ExplorationView::OnButton(int buttonNumber) {
+    switch (buttonNumber) {
+        case 1:
+            MoveParty(kUp);
+            break;
+        case 3:
+            MoveParty(kLeft);
+            break;
+        case 4:
+            if (encounter) GameManager::PushView(encounter);
+            break;
+        case 5:
+            MoveParty(kRight);
+            break;
+        case 7:
+            MoveParty(kDown);
+            break;
+        case 8:
+            ToggleMap();
+            break;
+        default:
+            break;
+    }
+}
+
+void ExplorationView::SetResponse(bool) { save = false; }
+
+void ExplorationView::ToggleMap() {
+    mapEnabled = !mapEnabled;
+    MapManager::DrawMap(mapEnabled);
+    SetButtons();
+}
+
+// Trigger contacts come after the move, so an area just entered hears OnEnter, not OnMove.
+void ExplorationView::MoveParty(rt::Vec2 vector) {
+    Party* party = Party::instance;
+    if (!party) return;
+    party->Move(vector);
+    if (IsCurrent()) {
+        QuorvikEngine::CenterCameraAt(party->Object().WorldPosition());
+        SetButtons();
+    }
+    const std::vector<IArea*> inside = areas;  // an area may end the party's walk while it is told
+    for (IArea* area : inside) area->OnMove();
+}
+
+void ExplorationView::OnEncounterEnter(IEncounter* encounterToSet) {
+    encounter = encounterToSet;
+    if (!IsCurrent()) {
+        suppressedEncounterTrigger = true;
+        return;
+    }
+    if (encounter->IsImmediate())
+        GameManager::PushView(encounter);
+    else
+        SetButtons();
+}
+
+void ExplorationView::OnEncounterExit(IEncounter* encounterToRemove) {
+    if (encounterToRemove == encounter) encounter = nullptr;
+    if (IsCurrent()) SetButtons();
+    suppressedEncounterTrigger = false;
+    SetBannerText(std::nullopt);
+}
+
+void ExplorationView::OnAreaEnter(IArea* areaToSet) {
+    if (!areaToSet) return;
+    areaToSet->OnEnter();
+    areas.push_back(areaToSet);
+}
+
+void ExplorationView::OnAreaExit(IArea* areaToRemove) {
+    if (!areaToRemove) return;
+    areaToRemove->OnExit();
+    std::erase(areas, areaToRemove);
+}

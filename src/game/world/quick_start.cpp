@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#include "game/world/quick_start.h"
+
+#include "game/managers/character_manager.h"
+#include "game/managers/game_manager.h"
+#include "game/rules/character.h"
+#include "game/views/dev_view.h"
+#include "game/views/exploration_view.h"
+#include "game/world/party.h"
+
+namespace {
+constexpr size_t kCompanions = 2;
+
+void RecruitCompanions(Party& party) {
+    size_t recruited = 0;
+    for (Character* character : CharacterManager::characters) {
+        if (recruited == kCompanions) break;
+        if (party.IsInParty(character) || !party.AddToParty(character)) continue;
+        character->LeaveHome();
+        ++recruited;
+    }
+}
+}  // namespace
+
+std::optional<std::string> QuickStart() {
+    ExplorationView* exploration = ExplorationView::instance;
+    Party* party = Party::instance;
+    if (!exploration || !party) return "the scene has no exploration view or party";
+    if (party->characters.empty() || !party->characters[0])
+        return "the party has no adventurer in its first place";
+    exploration->SetUpNewGame();
+    RecruitCompanions(*party);
+    // The development screen writes on the display itself; exploration draws the map there instead.
+    if (auto* dev = dynamic_cast<DevView*>(GameManager::view); dev && dev->display) dev->display->SetText("");
+    if (GameManager::view) {
+        GameManager::PushView(exploration);
+    } else {
+        GameManager::view = exploration;
+        exploration->StartView(nullptr);
+    }
+    return std::nullopt;
+}

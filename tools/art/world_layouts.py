@@ -1,0 +1,170 @@
+# SPDX-License-Identifier: MIT
+"""The first part of the world, sketched in characters (see world_autotile for the legend).
+
+Each map is drawn by a function on a Sketch, north row first. Besides the ground, a map lists its
+regions (rectangles painted with a region mark over a default mark) and its damaging areas. The
+markers of every map sit in the scene file; the sizes here must match them.
+"""
+
+
+class Sketch:
+    def __init__(self, width, height, fill="."):
+        self.width, self.height = width, height
+        self.rows = [[fill] * width for _ in range(height)]
+
+    def put(self, x, y, ch):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            self.rows[y][x] = ch
+
+    def get(self, x, y):
+        return self.rows[y][x]
+
+    def rect(self, x, y, w, h, ch):
+        for yy in range(y, y + h):
+            for xx in range(x, x + w):
+                self.put(xx, yy, ch)
+
+    def frame(self, x, y, w, h, ch):
+        for xx in range(x, x + w):
+            self.put(xx, y, ch)
+            self.put(xx, y + h - 1, ch)
+        for yy in range(y, y + h):
+            self.put(x, yy, ch)
+            self.put(x + w - 1, yy, ch)
+
+    def path(self, points, ch):
+        """Straight runs between successive points (each run horizontal or vertical)."""
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            for xx in range(min(x0, x1), max(x0, x1) + 1):
+                for yy in range(min(y0, y1), max(y0, y1) + 1):
+                    self.put(xx, yy, ch)
+
+    def scatter(self, x, y, w, h, choices, seed, only=None):
+        """Fills a rectangle from `choices`, picked by a fixed hash so every run draws the same map."""
+        for yy in range(y, y + h):
+            for xx in range(x, x + w):
+                if only is None or self.get(xx, yy) in only:
+                    self.put(xx, yy, choices[_hash(xx, yy, seed) % len(choices)])
+
+    def house(self, x, y, width, roof="^", door=1):
+        """A roof row above a front of windows with one door."""
+        self.rect(x, y, width, 1, roof)
+        for i in range(width):
+            self.put(x + i, y + 1, "D" if i == door else "H")
+
+    def text(self):
+        return ["".join(row) for row in self.rows]
+
+
+def _hash(x, y, seed):
+    h = (x * 73856093) ^ (y * 19349663) ^ (seed * 83492791)
+    return (h ^ (h >> 13)) & 0x7FFFFFFF
+
+
+def town():
+    s = Sketch(30, 26)
+    s.scatter(0, 0, 30, 4, "TtP..,.T", 1)
+    s.scatter(0, 4, 4, 15, "Tt..,", 2)
+    s.scatter(26, 4, 4, 15, "t.,.T", 3)
+    s.path([(27, 0), (27, 18)], "r")
+    s.path([(14, 0), (14, 3)], "R")
+    s.rect(0, 9, 3, 5, "%")
+    # The wall, its gate to the north and its opening onto the quay to the south.
+    s.rect(4, 4, 22, 14, ".")
+    s.frame(4, 4, 22, 14, "W")
+    s.put(14, 4, "G")
+    s.rect(13, 17, 3, 1, "_")
+    s.path([(14, 5), (14, 16)], "_")
+    s.path([(5, 10), (24, 10)], "_")
+    s.path([(5, 15), (24, 15)], "_")
+    s.rect(12, 9, 5, 3, "_")
+    s.put(14, 10, "o")
+    for x, y, w, roof, door in ((6, 5, 3, "^", 1), (10, 5, 3, "&", 1), (16, 5, 4, "^", 2), (21, 5, 3, "&", 1),
+                                (6, 7, 3, "&", 1), (18, 7, 5, "^", 2), (6, 11, 4, "^", 2), (18, 11, 3, "&", 1),
+                                (22, 11, 2, "^", 0), (6, 13, 3, "&", 1), (10, 13, 3, "^", 1), (17, 13, 4, "&", 1)):
+        s.house(x, y, w, roof, door)
+    s.rect(22, 7, 3, 2, "g")
+    s.scatter(22, 7, 3, 2, "g.g,", 4)
+    # The quay, the beach either side of it, piers into the harbour and the open sea beyond.
+    s.rect(4, 18, 22, 1, "p")
+    s.rect(13, 18, 3, 1, "_")
+    s.rect(0, 18, 4, 1, "b")
+    s.rect(26, 18, 4, 1, "b")
+    s.rect(0, 19, 30, 7, "~")
+    s.rect(0, 22, 30, 4, "=")
+    for x in (8, 14, 20):
+        s.path([(x, 19), (x, 21)], "p")
+    s.put(27, 18, "r")
+    return s
+
+
+def country():
+    s = Sketch(48, 40)
+    s.scatter(0, 0, 48, 40, "....,..t", 10)
+    # Mountains and hills along the north, forests between, the sea to the west and south.
+    s.scatter(0, 0, 48, 4, "MMAMhM", 11)
+    s.scatter(30, 4, 18, 6, "hhMh.h", 12)
+    s.scatter(4, 5, 14, 9, "TTtTPT.T", 13)
+    s.scatter(26, 22, 14, 8, "TtTPTT", 14)
+    s.rect(0, 0, 3, 40, "=")
+    s.rect(3, 0, 2, 40, "~")
+    s.rect(0, 35, 48, 5, "=")
+    s.rect(3, 33, 45, 2, "~")
+    s.rect(5, 0, 1, 33, "b")
+    s.rect(5, 32, 43, 1, "b")
+    s.put(5, 32, "b")
+    # The river comes down from the hills, bends west and runs into the southern sea.
+    s.path([(22, 3), (22, 14), (16, 14), (16, 31)], "r")
+    s.put(22, 3, "r")
+    s.put(16, 32, "~")
+    # The road from the town gate east over the bridge and up to the cave in the hills.
+    s.path([(10, 20), (36, 20), (36, 8)], "R")
+    s.put(16, 20, "B")
+    s.put(36, 7, "C")
+    s.scatter(34, 5, 5, 2, "Mh", 15)
+    s.put(36, 6, "h")
+    # The town seen from afar: a small ring of wall with its gate on the road.
+    s.frame(7, 17, 4, 4, "W")
+    s.rect(8, 18, 2, 2, "^")
+    s.put(10, 20, "G")
+    s.rect(40, 26, 6, 5, "%")
+    s.put(45, 26, ".")
+    # A lake among the eastern meadows and low hills around the cave road.
+    s.rect(25, 13, 7, 4, "b")
+    s.rect(26, 14, 5, 2, "~")
+    s.put(28, 14, "=")
+    s.scatter(39, 12, 7, 5, "h.hth", 16)
+    s.scatter(6, 24, 8, 6, "TtT.PT", 17)
+    s.scatter(20, 24, 4, 6, "h..h,", 18)
+    return s
+
+
+def dungeon():
+    s = Sketch(24, 20, "#")
+    s.rect(2, 14, 6, 4, "f")
+    s.put(4, 17, "<")
+    s.path([(5, 13), (5, 9)], "f")
+    s.rect(2, 4, 8, 5, "f")
+    s.scatter(2, 4, 8, 5, "ffcf", 20, only="f")
+    s.path([(10, 6), (15, 6)], "f")
+    s.put(10, 6, "O")
+    s.rect(16, 2, 6, 7, "f")
+    s.scatter(16, 2, 6, 7, "fcff", 21, only="f")
+    s.put(18, 1, "i")
+    s.put(3, 3, "i")
+    s.path([(18, 9), (18, 12)], "f")
+    s.put(18, 10, "d")
+    s.rect(13, 13, 9, 5, "f")
+    s.rect(16, 15, 2, 1, "#")
+    s.path([(8, 15), (12, 15)], "f")
+    s.put(20, 16, ">")
+    s.put(14, 12, "i")
+    return s
+
+
+# name: (sketch, default region mark, [(mark, x, y, w, h)], [(area name, x, y, w, h, damage)])
+MAPS = {
+    "town": (town, "region_country", [("region_town", 4, 4, 22, 18)], [("Marsh", 0, 9, 3, 5, 1)]),
+    "country": (country, "region_country", [("region_town", 7, 17, 4, 4)], [("Bog", 40, 26, 6, 5, 1)]),
+    "dungeon": (dungeon, "region_dungeon", [], []),
+}
