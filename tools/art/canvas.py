@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
 """A tiny drawing surface that only knows palette colours by name, so the art cannot drift off-palette."""
 
+import os
+
 from pngio import write_png
 
 # 4x4 ordered-dither thresholds (0..15); spreading them evenly keeps dithered ramps free of clumps.
@@ -72,3 +74,19 @@ class Canvas:
 
     def save(self, path, palette):
         write_png(path, self.width, self.height, self.to_rgba(palette))
+
+    def enlarged(self, zoom):
+        """A copy with every pixel drawn as a zoom x zoom block, for looking at small art."""
+        big = Canvas(self.width * zoom, self.height * zoom)
+        for y in range(big.height):
+            for x in range(big.width):
+                big.px[y][x] = self.px[y // zoom][x // zoom]
+        return big
+
+
+def write_text(path, text):
+    """Writes beside the target and renames over it, so a reader never sees half a file."""
+    tmp = f"{path}.tmp"
+    with open(tmp, "w", encoding="utf-8", newline="\n") as out:
+        out.write(text)
+    os.replace(tmp, path)

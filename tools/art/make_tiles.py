@@ -23,7 +23,7 @@ import art_tiles_land
 import art_tiles_town
 import art_tiles_ways
 from art_tiles import SIZE
-from canvas import Canvas
+from canvas import Canvas, write_text
 from palette import DEFAULT_PALETTE, REPO_ROOT, PaletteError, load_palette
 
 DEFAULT_PNG = REPO_ROOT / "data" / "art" / "tiles" / "world.png"
@@ -78,19 +78,6 @@ def format_tileset(data):
     return "{\n" + "\n".join(lines) + '\n "tiles": [\n' + ",\n".join(tiles) + "\n ]\n}\n"
 
 
-def enlarged(sheet, zoom):
-    big = Canvas(sheet.width * zoom, sheet.height * zoom)
-    for y in range(big.height):
-        for x in range(big.width):
-            big.px[y][x] = sheet.px[y // zoom][x // zoom]
-    return big
-
-
-def write_text(path, text):
-    tmp = f"{path}.tmp"
-    with open(tmp, "w", encoding="utf-8", newline="\n") as out:
-        out.write(text)
-    os.replace(tmp, path)
 
 
 def generate(png_path, tsj_path, palette):
@@ -119,7 +106,7 @@ def main(argv=None):
     sheet = generate(args.png, args.tsj, palette)
     print(f"wrote {args.png} ({len(TILES)} tiles) and {args.tsj}")
     if args.preview:
-        enlarged(sheet, args.zoom).save(args.preview, palette)
+        sheet.enlarged(args.zoom).save(args.preview, palette)
         print(f"wrote {args.preview}")
     return 0
 

@@ -19,7 +19,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folders
 
 import art_vignettes
-from canvas import Canvas
+from canvas import Canvas, write_text
 from palette import DEFAULT_PALETTE, REPO_ROOT, PaletteError, load_palette
 
 DEFAULT_OUT = REPO_ROOT / "data" / "art" / "vignettes"
@@ -55,19 +55,6 @@ def regions_tileset(png_path, tsj_path, sheet):
     return "{\n" + "\n".join(lines) + '\n "tiles": [\n' + ",\n".join(f"  {json.dumps(t)}" for t in tiles) + "\n ]\n}\n"
 
 
-def enlarged(canvas, zoom):
-    big = Canvas(canvas.width * zoom, canvas.height * zoom)
-    for y in range(big.height):
-        for x in range(big.width):
-            big.px[y][x] = canvas.px[y // zoom][x // zoom]
-    return big
-
-
-def write_text(path, text):
-    tmp = f"{path}.tmp"
-    with open(tmp, "w", encoding="utf-8", newline="\n") as out:
-        out.write(text)
-    os.replace(tmp, path)
 
 
 def main(argv=None):
@@ -89,7 +76,7 @@ def main(argv=None):
     for name, picture in pictures.items():
         picture.save(out / f"{name}.png", palette)
         if args.preview:
-            enlarged(picture, 4).save(pathlib.Path(args.preview) / f"{name}.png", palette)
+            picture.enlarged(4).save(pathlib.Path(args.preview) / f"{name}.png", palette)
     write_text(args.tsj, regions_tileset(out / "region_marks.png", args.tsj, pictures["region_marks"]))
     print(f"wrote {len(pictures)} pictures into {out} and {args.tsj}")
     return 0

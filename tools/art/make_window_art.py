@@ -47,13 +47,6 @@ PICTURES.update({f"samples/figure_{name}.png": (lambda n=name: samples.figure(n)
 PICTURES.update({f"samples/icon_{name}.png": (lambda n=name: samples.icon(n)) for name in samples.ICONS})
 
 
-def enlarged(canvas, factor):
-    big = Canvas(canvas.width * factor, canvas.height * factor)
-    for y in range(canvas.height):
-        for x in range(canvas.width):
-            big.rect(x * factor, y * factor, factor, factor, canvas.get(x, y))
-    return big
-
 
 def generate(out_dir, palette, names=None, preview_dir=None):
     """Writes the chosen pictures (all by default) and returns their paths."""
@@ -68,7 +61,7 @@ def generate(out_dir, palette, names=None, preview_dir=None):
         if preview_dir:
             preview = pathlib.Path(preview_dir) / name
             preview.parent.mkdir(parents=True, exist_ok=True)
-            enlarged(canvas, 8).save(preview, palette)
+            canvas.enlarged(8).save(preview, palette)
     return written
 
 

@@ -12,7 +12,6 @@ input always gives byte-identical files.
 
 import argparse
 import json
-import os
 import pathlib
 import sys
 
@@ -20,6 +19,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folde
 
 import world_autotile
 import world_layouts
+from canvas import write_text
 from palette import REPO_ROOT
 
 MAPS_DIR = REPO_ROOT / "data" / "maps"
@@ -123,12 +123,6 @@ def format_map(data):
         text = text.replace(json.dumps(token), "[\n    " + ",\n    ".join(rows) + "\n   ]")
     return text + "\n"
 
-
-def write_text(path, text):
-    tmp = f"{path}.tmp"
-    with open(tmp, "w", encoding="utf-8", newline="\n") as out:
-        out.write(text)
-    os.replace(tmp, path)
 
 
 def main(argv=None):
