@@ -170,7 +170,7 @@ bool GameApp::WriteScreenshot(const std::string& file, std::string* error) const
 }
 
 bool GameApp::WriteDump(const std::string& file, std::string* error) const {
-    const std::string text = DumpScreen(*scene_).dump(2) + "\n";
+    const std::string text = DumpScreen(*scene_, mapping_).dump(2) + "\n";
     if (rt::PersistentFiles::WriteAtomically(file, std::vector<uint8_t>(text.begin(), text.end()), error)) return true;
     return false;
 }

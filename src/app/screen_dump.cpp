@@ -8,7 +8,15 @@
 #include "runtime/render/text_label.h"
 #include "runtime/scene/scene.h"
 
-nlohmann::json DumpScreen(rt::Scene& scene) {
+namespace {
+bool OnScreen(const rt::TextLabel& label, const rt::FrameMapping& mapping) {
+    const rt::Vec2 centre = label.Object().WorldTransform().Apply(label.offset.x, label.offset.y);
+    const rt::Vec2 pixel = mapping.ToFrame(centre.x, centre.y);
+    return pixel.x >= 0 && pixel.y >= 0 && pixel.x < mapping.width && pixel.y < mapping.height;
+}
+}  // namespace
+
+nlohmann::json DumpScreen(rt::Scene& scene, const rt::FrameMapping& mapping) {
     nlohmann::json dump;
     auto* viewComponent = dynamic_cast<rt::Component*>(GameManager::view);
     dump["view"] = viewComponent ? nlohmann::json(viewComponent->TypeName()) : nlohmann::json();
@@ -20,7 +28,8 @@ nlohmann::json DumpScreen(rt::Scene& scene) {
     dump["buttons"] = buttons;
     nlohmann::json texts = nlohmann::json::object();
     for (rt::TextLabel* label : scene.Root().GetComponentsInChildren<rt::TextLabel>(false)) {
-        if (label->enabled && !label->text.empty()) texts[label->Object().Path()] = label->text;
+        if (label->enabled && !label->text.empty() && OnScreen(*label, mapping))
+            texts[label->Object().Path()] = label->text;
     }
     dump["texts"] = texts;
     if (Party::instance) {

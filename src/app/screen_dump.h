@@ -3,9 +3,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/render/renderer.h"
+
 namespace rt {
 class Scene;
 }
 
-// What a player sees, as data: the current view's type, the nine buttons, and every visible text.
-nlohmann::json DumpScreen(rt::Scene& scene);
+// What a player sees, as data: the current view's type, the nine buttons, and every text shown on
+// screen (enabled, active, and within the camera's view of the frame `mapping` describes).
+nlohmann::json DumpScreen(rt::Scene& scene, const rt::FrameMapping& mapping);

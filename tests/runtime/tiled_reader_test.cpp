@@ -230,4 +230,22 @@ TEST(TiledReaderTest, EveryMalformedPartIsReportedClearly) {
     EXPECT_NO_THROW(rt::ParseTiledMap(BaseMap(), kFixtures, "m.tmj"));
 }
 
+// A finite layer narrower or wider than its map would shift every row after the first; Tiled
+// never writes one, so it can only come from a hand edit or a broken export.
+TEST(TiledReaderTest, AFiniteLayerOfAnotherSizeThanItsMapIsRefused) {
+    struct Case {
+        int width, height;
+        std::string message;
+    } const cases[] = {
+        {2, 3, "m.tmj: layer 'ground': a size of 2 x 3 does not match the map's 3 x 2"},
+        {6, 1, "m.tmj: layer 'ground': a size of 6 x 1 does not match the map's 3 x 2"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json map = BaseMap();
+        map["layers"][0]["width"] = c.width;  // the six tiles still fill the layer
+        map["layers"][0]["height"] = c.height;
+        EXPECT_EQ(ErrorOf([&] { rt::ParseTiledMap(map, kFixtures, "m.tmj"); }), c.message);
+    }
+}
+
 }  // namespace

@@ -14,13 +14,13 @@ def pixel_white():
 
 def _rounded_opening(canvas, x0, y0, x1, y1):
     """Fills the opening's corners so the tube looks set into soft plastic, not cut with a knife."""
-    # Each corner pixel takes the colour of the edge it continues; the diagonal ones sit in between.
-    pixels = (
-        (x0, y0, "black"), (x0 + 1, y0, "black"), (x0, y0 + 1, "black"),
-        (x1, y0, "darkgray"), (x1 - 1, y0, "black"), (x1, y0 + 1, "gray"),
-        (x0, y1, "darkgray"), (x0 + 1, y1, "gray"), (x0, y1 - 1, "black"),
-        (x1, y1, "gray"), (x1 - 1, y1, "gray"), (x1, y1 - 1, "gray"),
-    )
+    # The lip is in shadow all round, so the corners continue it in black.
+    pixels = [(x, y, "black") for x, y in (
+        (x0, y0), (x0 + 1, y0), (x0, y0 + 1),
+        (x1, y0), (x1 - 1, y0), (x1, y0 + 1),
+        (x0, y1), (x0 + 1, y1), (x0, y1 - 1),
+        (x1, y1), (x1 - 1, y1), (x1, y1 - 1),
+    )]
     for x, y, colour in pixels:
         canvas.set(x, y, colour)
 
@@ -32,9 +32,10 @@ def display_bezel():
     canvas.rect(0, h - RIM, w, RIM, "darkgray")
     canvas.rect(0, 0, RIM, h, "darkgray")
     canvas.rect(w - RIM, 0, RIM, h, "darkgray")
-    # Outer edge catches the light on top/left; the lip into the recessed tube does the opposite.
+    # The outer edge catches the light on top and left.
     canvas.bevel(0, 0, w, h, "gray", "black", "darkgray")
-    canvas.bevel(RIM - 1, RIM - 1, w - 2 * RIM + 2, h - 2 * RIM + 2, "black", "gray", "darkgray")
+    # The lip into the tube stays in shadow all round: a lit edge against the dark screen reads as a notch.
+    canvas.bevel(RIM - 1, RIM - 1, w - 2 * RIM + 2, h - 2 * RIM + 2, "black", "black", "black")
     _rounded_opening(canvas, RIM, RIM, w - RIM - 1, h - RIM - 1)
     return canvas
 

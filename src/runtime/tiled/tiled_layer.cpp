@@ -92,6 +92,11 @@ void ParseTileData(const nlohmann::json& json, TiledLayer& layer, const TiledCon
     const Encoding e = ParseEncoding(json, c);
     if (!shape.infinite) {
         layer.chunks.push_back(ParseChunk(json, e, c));
+        const TiledChunk& cells = layer.chunks.back();
+        if (cells.width != shape.width || cells.height != shape.height)
+            c.Fail("a size of " + std::to_string(cells.width) + " x " + std::to_string(cells.height) +
+                   " does not match the map's " + std::to_string(shape.width) + " x " +
+                   std::to_string(shape.height));
         return;
     }
     const nlohmann::json& chunks = c.Array(json, "chunks");

@@ -19,6 +19,7 @@ TiledTileset ParseTileset(const nlohmann::json& json, const TiledContext& contex
 // The map facts a layer needs to read its cells.
 struct TiledLayerShape {
     bool infinite = false;
+    int width = 0, height = 0;  // a finite map's size, which each of its tile layers must have
 };
 TiledLayer ParseLayer(const nlohmann::json& json, const TiledContext& context, const TiledLayerShape& shape);
 TiledObject ParseObject(const nlohmann::json& json, const TiledContext& context);

@@ -123,7 +123,7 @@ TiledMap ParseTiledMap(const nlohmann::json& document, const std::string& dataDi
     ParseTilesets(document, map, c);
     const nlohmann::json& layers = c.Array(document, "layers");
     for (size_t i = 0; i < layers.size(); ++i)
-        map.layers.push_back(ParseLayer(c.ObjectAt(layers, i, "layer"), c, {map.infinite}));
+        map.layers.push_back(ParseLayer(c.ObjectAt(layers, i, "layer"), c, {map.infinite, map.width, map.height}));
     CheckTiles(map, map.layers, c);
     return map;
 }
