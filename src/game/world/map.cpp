@@ -56,6 +56,7 @@ void Map::CreateMap() {
     if (!topLeft || !bottomRight) return;
     ComputeSize();
     map = Grid<C64Color>(x, y, C64Color::black);
+    cellColours_.clear();  // the overview colours follow the newly sampled grid
     if (visited.Empty()) Reset();
     const rt::Vec3 tl = topLeft->WorldPosition(), br = bottomRight->WorldPosition();
     for (int i = 0; i < x; ++i)

@@ -66,4 +66,14 @@ private:
     void DrawShips(rt::Image& image) const;
     void DrawMark(rt::Image& image, int i, int j, C64Color centre) const;
     bool Inside(int i, int j) const { return i >= 0 && j >= 0 && i < x && j < y; }
+    void PrepareCellColours() const;
+
+    // The colour grid never changes once sampled, so each cell's overview colour when seen and when
+    // not seen (outlines included) is worked out once; a step then only picks one of the two.
+    struct CellColours {
+        C64Color seen, unseen;
+    };
+    mutable std::vector<CellColours> cellColours_;
+    mutable C64Color preparedFor_[3] = {};  // blank, outline and outlined colours the cache was made with
 };
+

@@ -1,4 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
 #include "game/managers/data_manager.h"
 #include "game/world/map.h"
 #include "game/world/map_manager.h"
@@ -10,7 +17,31 @@ namespace {
 constexpr int kSightRadius = 4;
 constexpr int kBorder = 2;  // a black and a brown ring around the cells
 
-rt::Rgba Pixel(C64Color color) { return rt::ToRgba(DataManager::GetColor(color)); }
+// The overview is redrawn on every step, so the palette is turned into pixels once, each kept as one
+// word so that a pixel is copied in one store rather than four byte stores.
+const std::array<uint32_t, 16> kPixels = [] {
+    std::array<uint32_t, 16> words{};
+    for (size_t c = 0; c < words.size(); ++c) {
+        const rt::Rgba pixel = rt::ToRgba(DataManager::GetColor(static_cast<C64Color>(c)));
+        std::memcpy(&words[c], &pixel, sizeof pixel);
+    }
+    return words;
+}();
+
+void Write(rt::Rgba* to, C64Color color) {
+    const auto index = static_cast<size_t>(color);
+    if (index < kPixels.size()) {
+        std::memcpy(static_cast<void*>(to), &kPixels[index], sizeof *to);
+    } else {
+        *to = rt::ToRgba(DataManager::GetColor(color));
+    }
+}
+
+rt::Rgba Pixel(C64Color color) {
+    rt::Rgba pixel;
+    Write(&pixel, color);
+    return pixel;
+}
 
 // The overview counts pixels from the bottom left, the image stores its top row first.
 void Put(rt::Image& image, int px, int py, C64Color color) {
@@ -63,15 +94,40 @@ void Map::DrawFrame(rt::Image& image) const {
 
 // White areas (walls, snow) get a black outline so they stand out from the frame and from each other;
 // the outline is part of the map's look, so it ignores what has been seen.
+// The overview is redrawn on every step: the white cells are copied into a grid with an empty rim, so
+// the four-neighbour test needs no edge checks, and each row is worked out in colours before it
+// becomes pixels, since byte stores into the picture make the compiler reload the grids every cell.
+void Map::PrepareCellColours() const {
+    const int width = x, height = y, stride = width + 2;
+    const C64Color key[3] = {blankColor, outlineColor, toOutlineColor};
+    if (cellColours_.size() == static_cast<size_t>(width) * height && std::equal(key, key + 3, preparedFor_))
+        return;
+    std::copy(key, key + 3, preparedFor_);
+    const auto white = std::make_unique<bool[]>(static_cast<size_t>(stride) * (height + 2));
+    auto padded = [&](int j) { return white.get() + static_cast<size_t>(j + 1) * stride + 1; };
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) padded(j)[i] = map.Get(i, j) == toOutlineColor;
+    cellColours_.resize(static_cast<size_t>(width) * height);
+    for (int j = 0; j < height; ++j) {
+        const bool* w = padded(j);
+        for (int i = 0; i < width; ++i) {
+            const bool outlined = !w[i] && (w[i - 1] || w[i + 1] || w[i - stride] || w[i + stride]);
+            cellColours_[static_cast<size_t>(j) * width + i] = {outlined ? outlineColor : map.Get(i, j),
+                                                                outlined ? outlineColor : blankColor};
+        }
+    }
+}
+
 void Map::DrawCells(rt::Image& image) const {
-    auto outlined = [&](int i, int j) { return Inside(i, j) && map.Get(i, j) == toOutlineColor; };
-    for (int i = 0; i < x; ++i) {
-        for (int j = 0; j < y; ++j) {
-            C64Color color = visited.Contains(i, j) && visited.Get(i, j) ? map.Get(i, j) : blankColor;
-            if (map.Get(i, j) != toOutlineColor &&
-                (outlined(i - 1, j) || outlined(i + 1, j) || outlined(i, j - 1) || outlined(i, j + 1)))
-                color = outlineColor;
-            Put(image, i + kBorder, j + kBorder, color);
+    PrepareCellColours();
+    const int width = x, height = y;
+    const bool seenKnown = visited.Width() == width && visited.Height() == height;
+    for (int j = 0; j < height; ++j) {
+        const CellColours* colours = cellColours_.data() + static_cast<size_t>(j) * width;
+        rt::Rgba* row = image.Row(image.Height() - 1 - (j + kBorder)) + kBorder;
+        for (int i = 0; i < width; ++i) {
+            const bool seen = (seenKnown || visited.Contains(i, j)) && visited.Get(i, j);
+            Write(&row[i], seen ? colours[i].seen : colours[i].unseen);
         }
     }
 }
