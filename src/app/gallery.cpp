@@ -85,7 +85,6 @@ int RunGallery(GameApp& app, rt::Platform& platform, const std::string& dir) {
     ViewWindowManager::party = &samples.party;
     ConnectCursors(*windows);
     // The development screen's text lives on the console and would travel along with it.
-    if (rt::SceneObject* devText = scene.Find("/Console/Display/DevText")) devText->SetActive(false);
     GalleryHome home;
     GameManager::view = &home;
     rt::SceneObject& pagerObject = scene.Root().AddChild("GalleryPager");

@@ -32,7 +32,7 @@ TEST(ConsoleE2E, StartsOnTheDevelopmentViewWithNineLabelledButtons) {
 TEST(ConsoleE2E, APressedButtonShowsInTheDisplay) {
     GameRun game;
     ASSERT_EQ(game.Run("--frames 4 --press 5@2 --dump " + game.Path("out.json").string()), 0) << game.Output();
-    EXPECT_NE(Text(game.Dump("out.json"), "/Console/Display/DevText/Shadow").find("Last pressed: button 5"),
+    EXPECT_NE(Text(game.Dump("out.json"), "/WindowScreen/MainText/Shadow").find("Last pressed: button 5"),
               std::string::npos);
 }
 
@@ -41,7 +41,7 @@ TEST(ConsoleE2E, PointerClicksHitTheButtonsUnderThem) {
     // Button 8 is the bottom right key; the frame is 576 x 1024.
     game.Write("script.txt", "wait 1\nclick 480 960\nwait 1\ndump " + game.Path("out.json").string() + "\n");
     ASSERT_EQ(game.Run("--script " + game.Path("script.txt").string()), 0) << game.Output();
-    EXPECT_NE(Text(game.Dump("out.json"), "/Console/Display/DevText/Shadow").find("button 8"), std::string::npos);
+    EXPECT_NE(Text(game.Dump("out.json"), "/WindowScreen/MainText/Shadow").find("button 8"), std::string::npos);
 }
 
 TEST(ConsoleE2E, EscapeOpensTheExitOverlayAndQuitEndsTheGame) {

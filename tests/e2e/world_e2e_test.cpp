@@ -26,7 +26,7 @@ TEST(WorldE2E, QuickStartExploresTheTownWithTheMovesOnOffer) {
     EXPECT_EQ(PartyCell(dump), (std::vector<int>{14, 17}));
     // Party, save and options wait for their screens; every way out of the street is open.
     EXPECT_EQ(Labels(dump), (std::vector<std::string>{"", "Up", "", "Left", "", "Right", "", "Down", "Map"}));
-    EXPECT_FALSE(dump["texts"].contains("/Console/Display/DevText/Text"));  // the development text is gone
+    EXPECT_FALSE(dump["texts"].contains("/WindowScreen/MainText/Text"));  // the development text is off screen
 }
 
 TEST(WorldE2E, WalkingUpTheStreetReachesTheGateBetweenTheWalls) {

@@ -3,9 +3,14 @@
 
 #include "game/console/quorvik_engine.h"
 #include "game/managers/text_container.h"
+#include "game/managers/view_window_manager.h"
 
 void DevView::StartView(IView* lastview) {
     lastView = lastview;
+    if (ViewWindowManager::instance) {
+        ViewWindowManager::instance->Reset();
+        ViewWindowManager::instance->CenterCamera();
+    }
     Redraw();
 }
 
@@ -21,10 +26,10 @@ void DevView::OnButton(int buttonNumber) {
 void DevView::Redraw() {
     auto name = [](int k) { return "Button " + std::to_string(k); };
     QuorvikEngine::SetButtons(name(0), name(1), name(2), name(3), name(4), name(5), name(6), name(7), name(8));
-    if (!display) return;
+    if (!ViewWindowManager::instance) return;
     if (lastButton < 0)
-        display->SetText("Development console\n\nPress a button or a key of the numeric keypad.");
+        ViewWindowManager::instance->DrawText("Development console\n\nPress a button or a key of the numeric keypad.");
     else
-        display->SetText("Development console\n\nLast pressed: " +
-                         TextContainer::Yellow("button " + std::to_string(lastButton)));
+        ViewWindowManager::instance->DrawText("Development console\n\nLast pressed: " +
+                                              TextContainer::Yellow("button " + std::to_string(lastButton)));
 }

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "game/ui/text_with_shadow.h"
 #include "game/views/view_interfaces.h"
+#include "runtime/scene/component.h"
+#include "runtime/scene/field_set.h"
 
-// A stand-in first screen for development: labels the nine buttons and shows the last one pressed.
-// It gives way to the title screen once that exists.
+// A stand-in first screen for development: labels the nine buttons and shows the last one pressed
+// in the main text window. It gives way to the title screen once that exists.
 class DevView : public rt::Component, public IView {
 public:
-    TextWithShadow* display = nullptr;
     IView* lastView = nullptr;
     int lastButton = -1;
 
@@ -17,7 +17,7 @@ public:
     void SetActive(bool act) override;
     void OnButton(int buttonNumber) override;
 
-    static void Describe(rt::FieldSet<DevView>& fields) { fields.Add("display", &DevView::display); }
+    static void Describe(rt::FieldSet<DevView>&) {}
 
 private:
     void Redraw();

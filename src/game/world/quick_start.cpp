@@ -4,7 +4,6 @@
 #include "game/managers/character_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/rules/character.h"
-#include "game/views/dev_view.h"
 #include "game/views/exploration_view.h"
 #include "game/world/party.h"
 
@@ -30,8 +29,6 @@ std::optional<std::string> QuickStart() {
         return "the party has no adventurer in its first place";
     exploration->SetUpNewGame();
     RecruitCompanions(*party);
-    // The development screen writes on the display itself; exploration draws the map there instead.
-    if (auto* dev = dynamic_cast<DevView*>(GameManager::view); dev && dev->display) dev->display->SetText("");
     if (GameManager::view) {
         GameManager::PushView(exploration);
     } else {
