@@ -23,6 +23,8 @@ TEST(ConsoleE2E, StartsOnTheDevelopmentViewWithNineLabelledButtons) {
         EXPECT_TRUE(dump["buttons"][k]["active"].get<bool>());
         EXPECT_EQ(dump["buttons"][k]["label"], "Button " + std::to_string(k));
     }
+    // The first screen's text survives the start of every other component.
+    EXPECT_NE(Text(dump, "/WindowScreen/MainText/Text").find("Development console"), std::string::npos);
     auto shot = rt::LoadPng(game.Path("out.png").string());
     ASSERT_TRUE(shot.Ok()) << shot.error;
     EXPECT_EQ(shot.image->Width(), 576);  // 9 units at 64 pixels a unit
