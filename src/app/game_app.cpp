@@ -60,7 +60,9 @@ std::vector<std::string> GameApp::Load() {
     } catch (const rt::AuthoringError& error) {
         problems.push_back(error.what());
     }
-    if (problems.empty() && !MainCamera()) problems.push_back(std::string(kManifest) + ": the scene has no camera");
+    // The camera lives as long as the scene: found once here rather than searched for every frame.
+    camera_ = problems.empty() ? scene_->Root().GetComponentInChildren<rt::Camera>(false) : nullptr;
+    if (problems.empty() && !camera_) problems.push_back(std::string(kManifest) + ": the scene has no camera");
     return problems;
 }
 
@@ -76,8 +78,6 @@ std::optional<std::string> GameApp::AddScript(const std::string& pressList, cons
     }
     return std::nullopt;
 }
-
-rt::Camera* GameApp::MainCamera() { return scene_->Root().GetComponentInChildren<rt::Camera>(false); }
 
 void GameApp::RunScript(int frame, rt::FrameMapping& mapping) {
     const auto* actions = script_.At(frame);
@@ -129,7 +129,7 @@ rt::FrameMapping GameApp::CurrentMapping(rt::Platform& platform, const rt::Camer
 
 bool GameApp::Frame(rt::Platform& platform) {
     ++frameNumber_;
-    rt::Camera* camera = MainCamera();
+    rt::Camera* camera = camera_;
     camera->aspect = platform.Aspect();
     // Before the first frame is shown, pointer positions refer to the frame about to be drawn.
     if (mapping_.width == 0) mapping_ = CurrentMapping(platform, *camera);

@@ -49,7 +49,6 @@ public:
 private:
     void RunScript(int frame, rt::FrameMapping& mapping);
     void RunAfterRender(int frame);
-    rt::Camera* MainCamera();
     rt::FrameMapping CurrentMapping(rt::Platform& platform, const rt::Camera& camera) const;
 
     AppOptions options_;
@@ -60,6 +59,7 @@ private:
     rt::ComponentRegistry registry_;
     rt::TileLibrary tiles_;  // outlives the scene, whose tile maps point into it
     std::unique_ptr<rt::Scene> scene_;
+    rt::Camera* camera_ = nullptr;
     rt::PointerRouter pointer_;
     rt::Renderer renderer_;
     rt::Image frame_;
