@@ -71,9 +71,8 @@ private:
     // The colour grid never changes once sampled, so each cell's overview colour when seen and when
     // not seen (outlines included) is worked out once; a step then only picks one of the two.
     struct CellColours {
-        C64Color seen, unseen;
+        uint32_t seen, unseen;  // overview pixels, one word each
     };
     mutable std::vector<CellColours> cellColours_;
     mutable C64Color preparedFor_[3] = {};  // blank, outline and outlined colours the cache was made with
 };
-

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -35,6 +36,12 @@ void Write(rt::Rgba* to, C64Color color) {
     } else {
         *to = rt::ToRgba(DataManager::GetColor(color));
     }
+}
+
+uint32_t Word(C64Color color) {
+    const auto index = static_cast<size_t>(color);
+    return index < kPixels.size() ? kPixels[index]
+                                  : std::bit_cast<uint32_t>(rt::ToRgba(DataManager::GetColor(color)));
 }
 
 rt::Rgba Pixel(C64Color color) {
@@ -112,23 +119,30 @@ void Map::PrepareCellColours() const {
         const bool* w = padded(j);
         for (int i = 0; i < width; ++i) {
             const bool outlined = !w[i] && (w[i - 1] || w[i + 1] || w[i - stride] || w[i + stride]);
-            cellColours_[static_cast<size_t>(j) * width + i] = {outlined ? outlineColor : map.Get(i, j),
-                                                                outlined ? outlineColor : blankColor};
+            cellColours_[static_cast<size_t>(j) * width + i] = {Word(outlined ? outlineColor : map.Get(i, j)),
+                                                                Word(outlined ? outlineColor : blankColor)};
         }
     }
 }
 
+// Each row is picked into a word buffer first: a select per cell that the compiler can vectorise,
+// then one copy into the picture.
 void Map::DrawCells(rt::Image& image) const {
     PrepareCellColours();
     const int width = x, height = y;
     const bool seenKnown = visited.Width() == width && visited.Height() == height;
+    std::vector<uint32_t> words(width);
     for (int j = 0; j < height; ++j) {
         const CellColours* colours = cellColours_.data() + static_cast<size_t>(j) * width;
-        rt::Rgba* row = image.Row(image.Height() - 1 - (j + kBorder)) + kBorder;
-        for (int i = 0; i < width; ++i) {
-            const bool seen = (seenKnown || visited.Contains(i, j)) && visited.Get(i, j);
-            Write(&row[i], seen ? colours[i].seen : colours[i].unseen);
+        if (seenKnown) {
+            const auto* seen = visited.Row(j);
+            for (int i = 0; i < width; ++i) words[i] = seen[i] ? colours[i].seen : colours[i].unseen;
+        } else {
+            for (int i = 0; i < width; ++i)
+                words[i] = visited.Contains(i, j) && visited.Get(i, j) ? colours[i].seen : colours[i].unseen;
         }
+        rt::Rgba* row = image.Row(image.Height() - 1 - (j + kBorder)) + kBorder;
+        std::memcpy(static_cast<void*>(row), words.data(), words.size() * sizeof(uint32_t));
     }
 }
 
