@@ -203,3 +203,111 @@ TEST(ImageTest, BlitOntoItselfReadsTheOriginal) {
 
 }  // namespace
 }  // namespace rt
+
+namespace rt {
+namespace {
+
+// Art that takes every path of the blitter: a row of one colour, an opaque row of many, a dithered row
+// with short and long gaps, translucent pixels, and a fully transparent row.
+Image MixedArt() {
+    Image art(40, 6);
+    for (int x = 0; x < 40; ++x) {
+        art.SetPixel(x, 0, {30, 60, 90, 255});
+        art.SetPixel(x, 1, {uint8_t(6 * x), uint8_t(255 - 5 * x), 40, 255});
+        if (x % 2 == 0 && (x < 8 || x > 36)) art.SetPixel(x, 2, {200, 10, uint8_t(x), 255});
+        art.SetPixel(x, 3, {uint8_t(x * 3), 90, 200, uint8_t(x % 3 == 0 ? 0 : 40 + 5 * x)});
+        art.SetPixel(x, 5, {0, 0, 0, uint8_t(x % 5 == 0 ? 255 : 100)});
+    }
+    return art;
+}
+
+// The blit's definition, one destination pixel at a time: the pixel whose centre falls in the target
+// samples the source pixel under the same fraction of the source rectangle.
+Image BlitByHand(Image dst, const Image& src, float x, float y, float w, float h, Color tint, bool flipX,
+                 IntRect clip) {
+    for (int j = std::max(0, clip.y); j < std::min(dst.Height(), clip.y + clip.h); ++j)
+        for (int i = std::max(0, clip.x); i < std::min(dst.Width(), clip.x + clip.w); ++i) {
+            const double u = ((i + 0.5 - x) * src.Width()) / w, v = ((j + 0.5 - y) * src.Height()) / h;
+            if (u < 0 || v < 0 || u >= src.Width() || v >= src.Height()) continue;
+            const int sx = flipX ? src.Width() - 1 - int(u) : int(u);
+            BlendOver(dst.At(i, j), Multiply(src.At(sx, int(v)), ToRgba(tint)));
+        }
+    return dst;
+}
+
+struct FastPathCase {
+    const char* name;
+    float x, y, w, h;
+    Color tint;
+    bool flipX;
+    IntRect clip;
+};
+void PrintTo(const FastPathCase& c, std::ostream* os) { *os << c.name; }
+
+class BlitFastPathTest : public testing::TestWithParam<FastPathCase> {};
+
+// Spans, uniform runs and copied rows must give exactly what blending pixel by pixel gives, onto an
+// opaque frame and onto a picture with translucent and empty pixels.
+TEST_P(BlitFastPathTest, MatchesPixelByPixelBlending) {
+    const FastPathCase& c = GetParam();
+    const Image art = MixedArt();
+    for (bool opaqueBelow : {true, false}) {
+        Image dst(170, 30);
+        for (int j = 0; j < 30; ++j)
+            for (int i = 0; i < 170; ++i)
+                dst.SetPixel(
+                    i, j, {uint8_t(i), uint8_t(j * 8), 77, uint8_t(opaqueBelow ? 255 : (i * 7 + j) % 256)});
+        const Image expected = BlitByHand(dst, art, c.x, c.y, c.w, c.h, c.tint, c.flipX, c.clip);
+        dst.BlitScaled(art, {0, 0, 40, 6}, c.x, c.y, c.w, c.h, c.tint, c.flipX, c.clip);
+        EXPECT_EQ(dst, expected) << (opaqueBelow ? "onto opaque" : "onto translucent");
+    }
+}
+
+constexpr Color kShade{0.5f, 0.8f, 1, 0.6f};
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BlitFastPathTest,
+    testing::Values(FastPathCase{"OneToOne", 3, 2, 40, 6, {}, false, kNoClip},
+                    FastPathCase{"Enlarged", 1, 1, 160, 24, {}, false, kNoClip},
+                    FastPathCase{"EnlargedTinted", 1, 1, 160, 24, kShade, false, kNoClip},
+                    FastPathCase{"EnlargedOpaqueTint", 0, 0, 160, 24, {0.2f, 1, 0.5f, 1}, false, kNoClip},
+                    FastPathCase{"EnlargedMirrored", 5, 0, 160, 24, kShade, true, kNoClip},
+                    FastPathCase{"UnevenScale", 2, 3, 100, 15, {}, false, kNoClip},
+                    FastPathCase{"Shrunk", 0, 0, 20, 3, kShade, false, kNoClip},
+                    FastPathCase{"Clipped", 1, 1, 160, 24, {}, false, {13, 5, 101, 9}},
+                    FastPathCase{"ClippedMirrored", 1, 1, 160, 24, kShade, true, {-20, 7, 90, 100}},
+                    FastPathCase{"EmptyClip", 1, 1, 160, 24, {}, false, {5, 5, 0, 10}}),
+    [](const testing::TestParamInfo<FastPathCase>& info) { return std::string(info.param.name); });
+
+TEST(ImageTest, OpaqueEdgesCountTheSolidBandsAroundAHole) {
+    Image bezel(40, 6, kRed);
+    bezel.Fill(Rgba{}, {2, 1, 37, 3});  // a hole in rows 1..3 with a band of one column on its right
+    // A translucent pixel in the bottom row: no band may run through that row, on either side.
+    bezel.SetPixel(0, 5, {255, 0, 0, 200});
+    const OpaqueEdges e = bezel.OpaqueEdgesOf({0, 0, 40, 6});
+    EXPECT_EQ((std::vector<int>{e.top, e.bottom, e.left, e.right}), (std::vector<int>{1, 0, 0, 0}));
+    const OpaqueEdges upper = bezel.OpaqueEdgesOf({0, 0, 40, 5});
+    EXPECT_EQ((std::vector<int>{upper.top, upper.bottom, upper.left, upper.right}),
+              (std::vector<int>{1, 1, 2, 1}));
+
+    const OpaqueEdges solid = bezel.OpaqueEdgesOf({-3, 4, 100, 1});  // clipped to row 4
+    EXPECT_EQ(solid.rect, (IntRect{0, 4, 40, 1}));
+    EXPECT_EQ((std::vector<int>{solid.top, solid.bottom, solid.left, solid.right}),
+              (std::vector<int>{1, 1, 40, 40}));
+
+    bezel.SetPixel(39, 2, Rgba{});  // a change to the picture forgets the remembered answer
+    EXPECT_EQ(bezel.OpaqueEdgesOf({-3, 4, 100, 1}).right, 40);
+    EXPECT_EQ(bezel.OpaqueEdgesOf({0, 0, 40, 6}).right, 0);
+}
+
+TEST(ImageTest, BlitCoverGivesTheFramePixelsPaintedFromAPart) {
+    const Image frame(64, 64);
+    // A 4 x 4 picture drawn 4 times larger at (10, 20): its left column covers 16 frame columns.
+    EXPECT_EQ(frame.BlitCover({0, 0, 4, 4}, 10, 20, 16, 16, false, {0, 0, 1, 4}), (IntRect{10, 20, 4, 16}));
+    EXPECT_EQ(frame.BlitCover({0, 0, 4, 4}, 10, 20, 16, 16, true, {0, 0, 1, 4}), (IntRect{22, 20, 4, 16}));
+    EXPECT_EQ(frame.BlitCover({0, 0, 4, 4}, 10, 20, 16, 16, false, {0, 3, 4, 1}), (IntRect{10, 32, 16, 4}));
+    EXPECT_EQ(frame.BlitCover({0, 0, 4, 4}, 60, -2, 16, 16, false, {0, 0, 4, 4}), (IntRect{60, 0, 4, 14}));
+    EXPECT_TRUE(frame.BlitCover({0, 0, 4, 4}, 10, 20, 16, 16, false, {0, 0, 0, 4}).Empty());
+}
+
+}  // namespace
+}  // namespace rt

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "runtime/render/renderer.h"
+
 #include <gtest/gtest.h>
 
 #include "runtime/render/camera.h"
-#include "runtime/render/renderer.h"
 #include "runtime/render/sprite_renderer.h"
 #include "runtime/render/text_label.h"
 #include "runtime/scene/scene.h"
@@ -54,7 +55,8 @@ TEST_F(RendererTest, PlacesSpritesThroughTheCameraWithYUp) {
 
 TEST_F(RendererTest, SortingOrderThenSceneOrderDecidesWhatIsOnTop) {
     Square("late but low", kRed, {0, 0, 0}, 0);
-    Square("high", kBlue, {0, 0, 0}, 1).sprite = rt::MakeSprite(std::make_shared<rt::Image>(2, 2, kBlue), {0.5f, 0.5f}, 2);
+    Square("high", kBlue, {0, 0, 0}, 1).sprite =
+        rt::MakeSprite(std::make_shared<rt::Image>(2, 2, kBlue), {0.5f, 0.5f}, 2);
     EXPECT_EQ(Render().At(8, 8), kBlue);
 }
 
@@ -72,6 +74,28 @@ TEST_F(RendererTest, QuarterTurnsTurnThePicture) {
     const rt::Image frame = Render();
     EXPECT_EQ(frame.At(6, 9), kBlue);
     EXPECT_EQ(frame.At(6, 6), kRed);
+}
+
+// Opaque bands hide what is below them, but everything still shows through the hole they leave and
+// past a translucent picture; a mirrored bezel's wide band moves to the other side.
+TEST_F(RendererTest, PicturesShowThroughTheHoleOfAnOpaqueBezel) {
+    Square("below", kRed, {0, 0, 0}, 0).Object().localScale = {4, 4, 1};  // the whole frame
+    auto bezelImage = std::make_shared<rt::Image>(8, 8, kBlack);
+    bezelImage->Fill(rt::Rgba{}, {3, 1, 4, 6});  // left band 3 columns, the others 1
+    auto& bezel = scene.Root().AddChild("bezel").AddComponent<rt::SpriteRenderer>();
+    bezel.sprite = rt::MakeSprite(bezelImage, {0.5f, 0.5f}, 2);  // 4 x 4 units: the whole frame
+    bezel.sortingOrder = 2;
+    auto& glass = Square("glass", rt::Rgba{0, 0, 255, 255}, {0, 0, 0}, 3);
+    glass.color = {1, 1, 1, 0.5f};
+    glass.Object().localScale = {4, 4, 1};
+    for (bool mirrored : {false, true}) {
+        bezel.flipX = mirrored;
+        const rt::Image frame = Render();
+        const int holeX = mirrored ? 4 : 8;  // a hole column, 2 frame pixels per bezel pixel
+        EXPECT_EQ(frame.At(holeX, 8), (rt::Rgba{127, 0, 128, 255})) << mirrored;  // red under the glass
+        EXPECT_EQ(frame.At(mirrored ? 14 : 4, 8), (rt::Rgba{0, 0, 128, 255})) << mirrored;  // band
+        EXPECT_EQ(frame.At(holeX, 0), (rt::Rgba{0, 0, 128, 255})) << mirrored;
+    }
 }
 
 TEST_F(RendererTest, TextIsDrawnInItsColour) {

@@ -70,16 +70,6 @@ inline void BlendOntoOpaque(Rgba& dst, Rgba src) {
     dst = Narrow(out);
 }
 
-// Multiply(s, tint) blended onto two opaque pixels at once; equal to doing each on its own.
-inline void TintOntoOpaquePair(Rgba* dst, Rgba s0, Rgba s1, blend_detail::PairLanes tint) {
-    using namespace blend_detail;
-    const PairLanes s = DivLanes(WidenPair(s0, s1) * tint);
-    const PairLanes a = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7);
-    PairLanes out = DivLanes(s * a + LoadPair(dst) * (255 - a));
-    out |= PairLanes{0, 0, 0, 255, 0, 0, 0, 255};  // the alpha lanes are at most 255 before this
-    StorePair(out, dst);
-}
-
 // Source-over compositing in straight (not premultiplied) alpha.
 inline void BlendOver(Rgba& dst, Rgba src) {
     if (src.a == 255 || dst.a == 0) {
@@ -97,6 +87,37 @@ inline void BlendOver(Rgba& dst, Rgba src) {
         return static_cast<uint8_t>((s * ws + d * wd + total / 2) / total);
     };
     dst = {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), static_cast<uint8_t>(Div255(total))};
+}
+
+// n copies of c, stored as whole words: compilers otherwise store the four channels one by one.
+inline void FillPixels(Rgba* dst, size_t n, Rgba c) {
+    const auto word = std::bit_cast<uint32_t>(c);
+    for (size_t i = 0; i < n; ++i) std::memcpy(static_cast<void*>(dst + i), &word, sizeof word);
+}
+
+// One colour over n pixels, equal to BlendOver on each. Two pixels go at once where both are opaque,
+// as frame pixels are: scanlines and shades are long rows of a single translucent colour.
+inline void BlendOverSpan(Rgba* dst, int n, Rgba c) {
+    using namespace blend_detail;
+    if (c.a == 0) return;
+    if (c.a == 255) {
+        FillPixels(dst, static_cast<size_t>(n), c);
+        return;
+    }
+    // The alpha lane is weighted as if the colour were opaque, so it comes out 255 with no fix-up.
+    const Rgba solid{c.r, c.g, c.b, 255};
+    const PairLanes colour = WidenPair(solid, solid) * static_cast<uint16_t>(c.a);
+    const auto keep = static_cast<uint16_t>(255 - c.a);
+    int i = 0;
+    for (; i + 2 <= n; i += 2) {
+        if (dst[i].a == 255 && dst[i + 1].a == 255) {
+            StorePair(DivLanes(colour + LoadPair(dst + i) * keep), dst + i);
+        } else {
+            BlendOver(dst[i], c);
+            BlendOver(dst[i + 1], c);
+        }
+    }
+    if (i < n) BlendOver(dst[i], c);
 }
 
 }  // namespace rt

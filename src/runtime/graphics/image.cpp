@@ -2,6 +2,7 @@
 #include "runtime/graphics/image.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "runtime/graphics/blend.h"
@@ -23,11 +24,13 @@ Span ClipInt(int start, int size, int limit) {
     return {static_cast<int>(lo), static_cast<int>(std::max(lo, hi))};
 }
 
-// The pixels whose centres lie in [lo, hi), clipped to [0, limit).
-Span CoveredPixels(double lo, double hi, int limit) {
-    if (!std::isfinite(lo) || !std::isfinite(hi) || !(lo < hi)) return {};
-    const double first = std::clamp(std::ceil(lo - 0.5), 0.0, static_cast<double>(limit));
-    const double last = std::clamp(std::ceil(hi - 0.5), 0.0, static_cast<double>(limit));
+// The pixels whose centres lie in [lo, hi), clipped to [first, last).
+Span CoveredPixels(double lo, double hi, Span within) {
+    if (!std::isfinite(lo) || !std::isfinite(hi) || !(lo < hi) || within.Empty()) return {};
+    const double first =
+        std::clamp(std::ceil(lo - 0.5), static_cast<double>(within.first), static_cast<double>(within.last));
+    const double last =
+        std::clamp(std::ceil(hi - 0.5), static_cast<double>(within.first), static_cast<double>(within.last));
     return {static_cast<int>(first), static_cast<int>(last)};
 }
 
@@ -55,41 +58,64 @@ AxisMap MakeAxis(double pos, double size, int srcStart, int srcCount, bool flip)
     return m;
 }
 
-// Narrows span to the destination pixels whose samples fall inside [0, srcLimit); samples are monotonic.
-Span TrimToSource(Span span, const AxisMap& axis, int srcLimit) {
+// Narrows span to the destination pixels whose samples fall inside source; samples are monotonic.
+Span TrimToSource(Span span, const AxisMap& axis, Span source) {
     auto inside = [&](int i) {
         const int64_t s = axis.Sample(i);
-        return s >= 0 && s < srcLimit;
+        return s >= source.first && s < source.last;
     };
     while (!span.Empty() && !inside(span.first)) ++span.first;
     while (!span.Empty() && !inside(span.last - 1)) --span.last;
     return span;
 }
 
-void CopyRowUntinted(Rgba* dst, const Rgba* src, const int* cols, int count) {
-    for (int i = 0; i < count; ++i) {
-        const Rgba p = src[cols[i]];
-        if (p.a == 255) {
-            dst[i] = p;
-        } else if (p.a != 0) {
-            BlendOver(dst[i], p);
-        }
+// The destination pixels a blit reaches along one axis, inside the clip and the picture.
+Span Reach(const AxisMap& axis, int clipStart, int clipSize, int limit, Span source) {
+    return TrimToSource(CoveredPixels(axis.lo, axis.hi, ClipInt(clipStart, clipSize, limit)), axis, source);
+}
+
+// A stretch of destination columns, as offsets from the blit's first column, that samples one source
+// column: enlarged art has one per source pixel rather than one per destination pixel.
+struct Segment {
+    int source, first, last;
+};
+
+void BuildSegments(const AxisMap& axis, Span cols, std::vector<Segment>& segments) {
+    segments.clear();
+    for (int i = cols.first; i < cols.last; ++i) {
+        const int source = static_cast<int>(axis.Sample(i)), offset = i - cols.first;
+        if (!segments.empty() && segments.back().source == source)
+            segments.back().last = offset + 1;
+        else
+            segments.push_back({source, offset, offset + 1});
     }
 }
 
-// Two pixels per step while both destination pixels are opaque, which in the frame they are.
-void CopyRowTinted(Rgba* dst, const Rgba* src, const int* cols, int count, Rgba tint) {
-    const blend_detail::PairLanes tintLanes = blend_detail::WidenPair(tint, tint);
-    int i = 0;
-    for (; i + 1 < count; i += 2) {
-        if (dst[i].a == 255 && dst[i + 1].a == 255) {
-            TintOntoOpaquePair(dst + i, src[cols[i]], src[cols[i + 1]], tintLanes);
-        } else {
-            BlendOver(dst[i], Multiply(src[cols[i]], tint));
-            BlendOver(dst[i + 1], Multiply(src[cols[i + 1]], tint));
-        }
+uint32_t Word(Rgba p) { return std::bit_cast<uint32_t>(p); }
+
+// Pixel by pixel, for blits that do not enlarge: there every segment is one pixel wide, and dithered
+// art changes colour at nearly every one.
+void PaintPixels(Rgba* to, const Rgba* from, const Segment* segment, const Segment* end, Rgba tint,
+                 bool tinted) {
+    for (; segment != end; ++segment) {
+        const Rgba pixel = from[segment->source];
+        if (pixel.a != 0) BlendOver(to[segment->first], tinted ? Multiply(pixel, tint) : pixel);
     }
-    if (i < count) BlendOver(dst[i], Multiply(src[cols[i]], tint));
+}
+
+// Paints the segments of one source row, one colour at a time: neighbouring segments that sample equal
+// pixels become one span, so a row of a single colour is a single fill or blend.
+void PaintSegments(Rgba* to, const Rgba* from, const Segment* segment, const Segment* end, Rgba tint,
+                   bool tinted) {
+    while (segment != end) {
+        const uint32_t word = Word(from[segment->source]);
+        const int first = segment->first;
+        int last = segment->last;
+        for (++segment; segment != end && Word(from[segment->source]) == word; ++segment)
+            last = segment->last;
+        const Rgba pixel = std::bit_cast<Rgba>(word);
+        BlendOverSpan(to + first, last - first, tinted ? Multiply(pixel, tint) : pixel);
+    }
 }
 
 }  // namespace
@@ -101,7 +127,7 @@ Image::Image(int width, int height, Rgba fill)
 
 void Image::Fill(Rgba c) {
     Touch();
-    std::fill(pixels_.begin(), pixels_.end(), c);
+    FillPixels(pixels_.data(), pixels_.size(), c);
 }
 
 void Image::FillRect(int x, int y, int w, int h, Rgba c) {
@@ -110,38 +136,43 @@ void Image::FillRect(int x, int y, int w, int h, Rgba c) {
     for (int row = rows.first; row < rows.last; ++row) {
         Rgba* p = Row(row);
         if (c.a == 255) {
-            std::fill(p + cols.first, p + cols.last, c);
+            FillPixels(p + cols.first, cols.last - cols.first, c);
         } else {
             for (int col = cols.first; col < cols.last; ++col) BlendOver(p[col], c);
         }
     }
 }
 
+void Image::Fill(Rgba c, IntRect area) {
+    const Span cols = ClipInt(area.x, area.w, width_), rows = ClipInt(area.y, area.h, height_);
+    if (cols.Empty()) return;
+    for (int row = rows.first; row < rows.last; ++row)
+        std::fill(Row(row) + cols.first, Row(row) + cols.last, c);
+}
+
 void Image::BlitScaled(const Image& src, IntRect srcRect, float dstX, float dstY, float dstW, float dstH,
-                       Color tint, bool flipX) {
+                       Color tint, bool flipX, IntRect clip) {
     if (&src == this) {  // reading while writing the same pixels would smear them
         const Image copy = src;
-        BlitScaled(copy, srcRect, dstX, dstY, dstW, dstH, tint, flipX);
+        BlitScaled(copy, srcRect, dstX, dstY, dstW, dstH, tint, flipX, clip);
         return;
     }
     const Rgba t = ToRgba(tint);
     if (srcRect.w <= 0 || srcRect.h <= 0 || t.a == 0) return;
     const AxisMap ax = MakeAxis(dstX, dstW, srcRect.x, srcRect.w, flipX);
     const AxisMap ay = MakeAxis(dstY, dstH, srcRect.y, srcRect.h, false);
-    const Span cols = TrimToSource(CoveredPixels(ax.lo, ax.hi, width_), ax, src.Width());
-    const Span rows = TrimToSource(CoveredPixels(ay.lo, ay.hi, height_), ay, src.Height());
+    const Span cols = Reach(ax, clip.x, clip.w, width_, {0, src.Width()});
+    const Span rows = Reach(ay, clip.y, clip.h, height_, {0, src.Height()});
     if (cols.Empty() || rows.Empty()) return;
 
     // Every row samples the same source columns, so they are worked out once per blit.
-    thread_local std::vector<int> sourceCols;
-    const int count = cols.last - cols.first;
-    sourceCols.resize(count);
-    for (int i = 0; i < count; ++i) sourceCols[i] = static_cast<int>(ax.Sample(cols.first + i));
-
-    const bool plain = t == Rgba{255, 255, 255, 255};
-    const bool mirrored = count > 1 && sourceCols[0] > sourceCols[count - 1];
-    const int* colsBegin = sourceCols.data();
-    const int* colsEnd = colsBegin + count;
+    thread_local std::vector<Segment> segments;
+    BuildSegments(ax, cols, segments);
+    const bool tinted = t != Rgba{255, 255, 255, 255};
+    const bool enlarged = static_cast<int>(segments.size()) < cols.last - cols.first;
+    const bool mirrored = segments.size() > 1 && segments.front().source > segments.back().source;
+    const Segment* segmentsBegin = segments.data();
+    const Segment* segmentsEnd = segmentsBegin + segments.size();
     int previousRow = -1;
     for (int y = rows.first; y < rows.last; ++y) {
         const int sourceRow = static_cast<int>(ay.Sample(y));
@@ -149,23 +180,73 @@ void Image::BlitScaled(const Image& src, IntRect srcRect, float dstX, float dstY
         Rgba* to = Row(y) + cols.first;
         // Only the destination columns that sample a visible run of the source row are touched.
         for (const Run& run : src.VisibleRuns(sourceRow)) {
-            auto inRun = [&](int c) { return mirrored ? c >= run.end : c < run.begin; };
-            auto beforeEnd = [&](int c) { return mirrored ? c >= run.begin : c < run.end; };
-            const int first = static_cast<int>(std::partition_point(colsBegin, colsEnd, inRun) - colsBegin);
-            const int last = static_cast<int>(std::partition_point(colsBegin, colsEnd, beforeEnd) - colsBegin);
-            if (last <= first) continue;
+            auto beforeRun = [&](const Segment& s) {
+                return mirrored ? s.source >= run.end : s.source < run.begin;
+            };
+            auto beforeEnd = [&](const Segment& s) {
+                return mirrored ? s.source >= run.begin : s.source < run.end;
+            };
+            const Segment* first = std::partition_point(segmentsBegin, segmentsEnd, beforeRun);
+            const Segment* last = std::partition_point(first, segmentsEnd, beforeEnd);
+            if (last == first) continue;
             // An opaque run under an opaque tint overwrites what is below, so a row that samples the
             // same source row as the one above is a plain copy of it: enlarged art costs one row in n.
             if (run.opaque && t.a == 255 && sourceRow == previousRow) {
-                std::copy(to - width_ + first, to - width_ + last, to + first);
-            } else if (plain) {
-                CopyRowUntinted(to + first, from, colsBegin + first, last - first);
+                std::copy(to - width_ + first->first, to - width_ + (last - 1)->last, to + first->first);
+            } else if (run.uniform) {
+                const Rgba pixel = from[run.begin];
+                BlendOverSpan(to + first->first, (last - 1)->last - first->first,
+                              tinted ? Multiply(pixel, t) : pixel);
+            } else if (enlarged) {
+                PaintSegments(to, from, first, last, t, tinted);
             } else {
-                CopyRowTinted(to + first, from, colsBegin + first, last - first, t);
+                PaintPixels(to, from, first, last, t, tinted);
             }
         }
         previousRow = sourceRow;
     }
+}
+
+IntRect Image::BlitCover(IntRect srcRect, float dstX, float dstY, float dstW, float dstH, bool flipX,
+                         IntRect part) const {
+    if (srcRect.w <= 0 || srcRect.h <= 0 || part.Empty()) return {};
+    const AxisMap ax = MakeAxis(dstX, dstW, srcRect.x, srcRect.w, flipX);
+    const AxisMap ay = MakeAxis(dstY, dstH, srcRect.y, srcRect.h, false);
+    const Span cols = Reach(ax, 0, width_, width_, {part.x, part.x + part.w});
+    const Span rows = Reach(ay, 0, height_, height_, {part.y, part.y + part.h});
+    if (cols.Empty() || rows.Empty()) return {};
+    return {cols.first, rows.first, cols.last - cols.first, rows.last - rows.first};
+}
+
+OpaqueEdges Image::OpaqueEdgesOf(IntRect rect) const {
+    const Span cols = ClipInt(rect.x, rect.w, width_), rows = ClipInt(rect.y, rect.h, height_);
+    const IntRect r{cols.first, rows.first, cols.last - cols.first, rows.last - rows.first};
+    if (edgesKnown_ && edgesRect_ == r) return edges_;
+    OpaqueEdges edges{r};
+    if (!r.Empty()) {
+        edges.left = edges.right = r.w;
+        bool allOpaque = true;
+        for (int y = rows.first; y < rows.last; ++y) {
+            int prefix = 0, suffix = 0;  // opaque pixels from the left and from the right edge
+            for (const Run& run : VisibleRuns(y)) {
+                if (!run.opaque) continue;
+                if (run.begin <= cols.first && run.end > cols.first)
+                    prefix = std::min(run.end, cols.last) - cols.first;
+                if (run.begin < cols.last && run.end >= cols.last)
+                    suffix = cols.last - std::max(run.begin, cols.first);
+            }
+            edges.left = std::min(edges.left, prefix);
+            edges.right = std::min(edges.right, suffix);
+            const bool full = prefix == r.w;
+            if (allOpaque && full) ++edges.top;
+            allOpaque = allOpaque && full;
+            edges.bottom = full ? edges.bottom + 1 : 0;
+        }
+    }
+    edgesKnown_ = true;
+    edgesRect_ = r;
+    edges_ = edges;
+    return edges;
 }
 
 const std::vector<Image::Run>& Image::VisibleRuns(int y) const {
@@ -177,16 +258,19 @@ const std::vector<Image::Run>& Image::VisibleRuns(int y) const {
             for (int x = 0; x < width_;) {
                 while (x < width_ && pixels[x].a == 0) ++x;
                 const int begin = x;
-                bool opaque = true;
-                for (; x < width_ && pixels[x].a != 0; ++x) opaque = opaque && pixels[x].a == 255;
+                bool opaque = true, uniform = true;
+                for (; x < width_ && pixels[x].a != 0; ++x) {
+                    opaque = opaque && pixels[x].a == 255;
+                    uniform = uniform && pixels[x] == pixels[begin];
+                }
                 if (x == begin) continue;
                 // Short gaps are cheaper to step over pixel by pixel than to look up: dithered art
                 // would otherwise be thousands of tiny runs.
                 auto& runs = runs_[row];
                 if (!runs.empty() && begin - runs.back().end < kRunGap)
-                    runs.back() = {runs.back().begin, x, false};
+                    runs.back() = {runs.back().begin, x, false, false};
                 else
-                    runs.push_back({begin, x, opaque});
+                    runs.push_back({begin, x, opaque, uniform});
             }
         }
     }

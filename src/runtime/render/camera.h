@@ -10,8 +10,8 @@ namespace rt {
 // An orthographic camera looking down the z axis from its object's position.
 class Camera : public Component {
 public:
-    float orthographicSize = 8;  // half the height of the view, in scene units
-    float aspect = 9.0f / 16.0f; // width / height; the platform sets it from the window
+    float orthographicSize = 8;   // half the height of the view, in scene units
+    float aspect = 9.0f / 16.0f;  // width / height; the platform sets it from the window
     Color background{0, 0, 0, 1};
 
     static void Describe(FieldSet<Camera>& fields) {

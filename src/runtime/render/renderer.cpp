@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/render/camera.h"
+#include "runtime/render/occlusion.h"
 #include "runtime/render/sprite_renderer.h"
 #include "runtime/render/text_label.h"
 #include "runtime/scene/scene.h"
@@ -32,7 +33,54 @@ struct Drawable {
     const SpriteRenderer* sprite;
     const TextLabel* text;
     const TilemapRenderer* tilemap = nullptr;
+    IntRect clip;  // what later opaque pictures leave showing
 };
+
+// Where an unturned sprite lands in the frame, as BlitScaled's destination rectangle.
+struct Placement {
+    float x, y, w, h;
+};
+
+Placement Place(const Sprite& sprite, const Transform2D& t, const FrameMapping& m) {
+    const float w = sprite.WidthUnits(), h = sprite.HeightUnits();
+    const float x0 = -sprite.pivot.x * w, y0 = -sprite.pivot.y * h;
+    // Frame y grows downwards, so the sprite's top edge (local y0 + h) gives the destination's top.
+    const Vec2 topLeft = m.ToFrame(t.a * x0 + t.tx, t.d * (y0 + h) + t.ty);
+    const Vec2 bottomRight = m.ToFrame(t.a * (x0 + w) + t.tx, t.d * y0 + t.ty);
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+// The frame rectangles an opaque sprite paints over completely: the whole of it, or the opaque bands
+// along its edges (a bezel's frame, a housing around a hole).
+void AddCovers(const SpriteRenderer& renderer, const FrameMapping& m, const Image& frame,
+               std::vector<IntRect>& covers) {
+    const Sprite& sprite = *renderer.sprite;
+    const Transform2D t = renderer.Object().WorldTransform();
+    if (t.b != 0 || t.c != 0 || ToRgba(renderer.color).a != 255) return;
+    const OpaqueEdges e = sprite.image->OpaqueEdgesOf(sprite.rect);
+    const IntRect r = e.rect;
+    const IntRect parts[4] = {{r.x, r.y, r.w, e.top},
+                              {r.x, r.y + r.h - e.bottom, r.w, e.bottom},
+                              {r.x, r.y, e.left, r.h},
+                              {r.x + r.w - e.right, r.y, e.right, r.h}};
+    const Placement p = Place(sprite, t, m);
+    for (const IntRect& part : parts) {
+        const IntRect cover = frame.BlitCover(sprite.rect, p.x, p.y, p.w, p.h, renderer.flipX, part);
+        if (!cover.Empty()) covers.push_back(cover);
+        if (e.top == r.h) break;  // the first band is the whole picture
+    }
+}
+
+// Walks from the top drawable down, so each one's clip leaves out what everything above it covers.
+IntRect ClipBehindCovers(std::vector<Drawable>& drawables, const FrameMapping& m, const Image& frame) {
+    std::vector<IntRect> covers;
+    IntRect clip{0, 0, frame.Width(), frame.Height()};
+    for (auto d = drawables.rbegin(); d != drawables.rend(); ++d) {
+        d->clip = clip = CutAway(clip, covers);
+        if (d->sprite) AddCovers(*d->sprite, m, frame, covers);
+    }
+    return CutAway(clip, covers);
+}
 
 std::vector<Drawable> CollectDrawables(Scene& scene) {
     std::vector<Drawable> drawables;
@@ -56,8 +104,11 @@ std::vector<Drawable> CollectDrawables(Scene& scene) {
 
 // Turned sprites (the side bars) are rare: sample them back through the inverse transform.
 void BlitTurned(const Sprite& sprite, const Transform2D& t, const FrameMapping& m, Color tint, Image& frame,
-                float x0, float y0, float w, float h) {
-    const Vec2 corners[4] = {t.Apply(x0, y0), t.Apply(x0 + w, y0), t.Apply(x0, y0 + h), t.Apply(x0 + w, y0 + h)};
+                IntRect clip) {
+    const float w = sprite.WidthUnits(), h = sprite.HeightUnits();
+    const float x0 = -sprite.pivot.x * w, y0 = -sprite.pivot.y * h;
+    const Vec2 corners[4] = {t.Apply(x0, y0), t.Apply(x0 + w, y0), t.Apply(x0, y0 + h),
+                             t.Apply(x0 + w, y0 + h)};
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (auto& c : corners) {
         const Vec2 f = m.ToFrame(c.x, c.y);
@@ -66,10 +117,10 @@ void BlitTurned(const Sprite& sprite, const Transform2D& t, const FrameMapping& 
     }
     const float det = t.a * t.d - t.b * t.c;
     if (det == 0) return;
-    const int px0 = std::max(0, static_cast<int>(std::ceil(minX - 0.5f)));
-    const int px1 = std::min(frame.Width(), static_cast<int>(std::ceil(maxX - 0.5f)));
-    const int py0 = std::max(0, static_cast<int>(std::ceil(minY - 0.5f)));
-    const int py1 = std::min(frame.Height(), static_cast<int>(std::ceil(maxY - 0.5f)));
+    const int px0 = std::max(clip.x, static_cast<int>(std::ceil(minX - 0.5f)));
+    const int px1 = std::min({frame.Width(), clip.x + clip.w, static_cast<int>(std::ceil(maxX - 0.5f))});
+    const int py0 = std::max(clip.y, static_cast<int>(std::ceil(minY - 0.5f)));
+    const int py1 = std::min({frame.Height(), clip.y + clip.h, static_cast<int>(std::ceil(maxY - 0.5f))});
     const Rgba tintBytes = ToRgba(tint);
     for (int py = py0; py < py1; ++py) {
         for (int px = px0; px < px1; ++px) {
@@ -81,40 +132,40 @@ void BlitTurned(const Sprite& sprite, const Transform2D& t, const FrameMapping& 
             if (sx < 0 || sy < 0 || sx >= sprite.rect.w || sy >= sprite.rect.h) continue;
             Rgba s = sprite.image->At(sprite.rect.x + sx, sprite.rect.y + sy);
             s = {static_cast<uint8_t>(s.r * tintBytes.r / 255), static_cast<uint8_t>(s.g * tintBytes.g / 255),
-                 static_cast<uint8_t>(s.b * tintBytes.b / 255), static_cast<uint8_t>(s.a * tintBytes.a / 255)};
+                 static_cast<uint8_t>(s.b * tintBytes.b / 255),
+                 static_cast<uint8_t>(s.a * tintBytes.a / 255)};
             frame.FillRect(px, py, 1, 1, s);
         }
     }
 }
 }  // namespace
 
+// Pixels that a later opaque picture paints over are never drawn: under the console's housing and
+// bezel that is nearly half the frame. Text is small and is drawn whole unless hidden entirely.
 void Renderer::Render(Scene& scene, const Camera& camera, float pixelsPerUnit, Image& frame) {
-    frame.Fill(ToRgba(camera.background));
     const FrameMapping mapping = Mapping(camera, pixelsPerUnit, frame.Width(), frame.Height());
-    for (const Drawable& d : CollectDrawables(scene)) {
+    std::vector<Drawable> drawables = CollectDrawables(scene);
+    frame.Fill(ToRgba(camera.background), ClipBehindCovers(drawables, mapping, frame));
+    for (const Drawable& d : drawables) {
+        if (d.clip.Empty()) continue;
         if (d.sprite)
-            DrawSprite(*d.sprite, mapping, frame);
+            DrawSprite(*d.sprite, mapping, frame, d.clip);
         else if (d.tilemap)
-            d.tilemap->Draw(mapping, frame);
+            d.tilemap->Draw(mapping, frame, d.clip);
         else
             DrawText(*d.text, mapping, frame);
     }
 }
 
-void Renderer::DrawSprite(const SpriteRenderer& renderer, const FrameMapping& m, Image& frame) {
+void Renderer::DrawSprite(const SpriteRenderer& renderer, const FrameMapping& m, Image& frame, IntRect clip) {
     const Sprite& sprite = *renderer.sprite;
     const Transform2D t = renderer.Object().WorldTransform();
-    const float w = sprite.WidthUnits(), h = sprite.HeightUnits();
-    const float x0 = -sprite.pivot.x * w, y0 = -sprite.pivot.y * h;
     if (t.b != 0 || t.c != 0) {
-        BlitTurned(sprite, t, m, renderer.color, frame, x0, y0, w, h);
+        BlitTurned(sprite, t, m, renderer.color, frame, clip);
         return;
     }
-    // Frame y grows downwards, so the sprite's top edge (local y0 + h) gives the destination's top.
-    const Vec2 topLeft = m.ToFrame(t.a * x0 + t.tx, t.d * (y0 + h) + t.ty);
-    const Vec2 bottomRight = m.ToFrame(t.a * (x0 + w) + t.tx, t.d * y0 + t.ty);
-    frame.BlitScaled(*sprite.image, sprite.rect, topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
-                     bottomRight.y - topLeft.y, renderer.color, renderer.flipX);
+    const Placement p = Place(sprite, t, m);
+    frame.BlitScaled(*sprite.image, sprite.rect, p.x, p.y, p.w, p.h, renderer.color, renderer.flipX, clip);
 }
 
 }  // namespace rt

@@ -38,7 +38,7 @@ public:
     void Render(Scene& scene, const Camera& camera, float pixelsPerUnit, Image& frame);
 
 private:
-    void DrawSprite(const SpriteRenderer& sprite, const FrameMapping& mapping, Image& frame);
+    void DrawSprite(const SpriteRenderer& sprite, const FrameMapping& mapping, Image& frame, IntRect clip);
     void DrawText(const TextLabel& label, const FrameMapping& mapping, Image& frame);
 };
 

@@ -3,7 +3,8 @@
 
 namespace rt {
 
-SpriteRef MakeSprite(std::shared_ptr<const Image> image, Vec2 pivot, float pixelsPerUnit, std::string source) {
+SpriteRef MakeSprite(std::shared_ptr<const Image> image, Vec2 pivot, float pixelsPerUnit,
+                     std::string source) {
     auto sprite = std::make_shared<Sprite>();
     sprite->rect = {0, 0, image->Width(), image->Height()};
     sprite->image = std::move(image);

@@ -24,6 +24,7 @@ struct Sprite {
 using SpriteRef = std::shared_ptr<const Sprite>;
 
 // A sprite over a whole image, e.g. one made at run time from pixels the game wrote.
-SpriteRef MakeSprite(std::shared_ptr<const Image> image, Vec2 pivot, float pixelsPerUnit, std::string source = {});
+SpriteRef MakeSprite(std::shared_ptr<const Image> image, Vec2 pivot, float pixelsPerUnit,
+                     std::string source = {});
 
 }  // namespace rt

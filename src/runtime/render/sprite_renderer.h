@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "runtime/assets/asset_fields.h"
 #include "runtime/render/sprite.h"
 #include "runtime/scene/component.h"
 #include "runtime/scene/field_set.h"
-#include "runtime/assets/asset_fields.h"
 
 namespace rt {
 

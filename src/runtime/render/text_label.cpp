@@ -33,8 +33,8 @@ VAlign ToVAlign(const std::string& name) {
 
 const TextLayout& TextLabel::Layout(float fontPixelsPerUnit) const {
     const bool fresh = cachedText_ == text && cachedDensity_ == fontPixelsPerUnit && cachedBox_ == boxSize &&
-                       cachedAlign_ == alignment && cachedVAlign_ == verticalAlignment && cachedWrap_ == wordWrap &&
-                       cachedRich_ == richText && cachedColor_ == color;
+                       cachedAlign_ == alignment && cachedVAlign_ == verticalAlignment &&
+                       cachedWrap_ == wordWrap && cachedRich_ == richText && cachedColor_ == color;
     if (fresh) return cached_;
     TextStyle style;
     style.boxWidth = static_cast<int>(std::floor(boxSize.x * fontPixelsPerUnit + 0.001f));

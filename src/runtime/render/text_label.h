@@ -14,13 +14,13 @@ class TextLabel : public Component {
 public:
     std::string text;
     Color color{1, 1, 1, 1};
-    Vec2 boxSize{0, 0};  // scene units; 0 means no limit on that axis
-    Vec2 offset{};       // the box's centre relative to the object, in scene units
-    std::string alignment = "left";          // left, center, right
-    std::string verticalAlignment = "top";   // top, middle, bottom
+    Vec2 boxSize{0, 0};                     // scene units; 0 means no limit on that axis
+    Vec2 offset{};                          // the box's centre relative to the object, in scene units
+    std::string alignment = "left";         // left, center, right
+    std::string verticalAlignment = "top";  // top, middle, bottom
     bool wordWrap = true;
     bool richText = true;
-    int fontScale = 1;     // font pixels per frame pixel at scale 1
+    int fontScale = 1;  // font pixels per frame pixel at scale 1
     int sortingOrder = 0;
 
     static void Describe(FieldSet<TextLabel>& fields);

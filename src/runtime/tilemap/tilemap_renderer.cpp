@@ -20,11 +20,14 @@ struct CellRange {
     int minX, minY, maxX, maxY;
 };
 
-// The cells under the frame, found by taking its corners back into the map's own frame.
-CellRange VisibleCells(const Transform2D& t, const FrameMapping& m) {
+// The cells under the clip, found by taking its corners back into the map's own frame.
+CellRange VisibleCells(const Transform2D& t, const FrameMapping& m, IntRect clip) {
     const float det = t.a * t.d - t.b * t.c;
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    const float xs[2] = {0, static_cast<float>(m.width)}, ys[2] = {0, static_cast<float>(m.height)};
+    const int left = std::max(clip.x, 0), right = std::min(clip.x + clip.w, m.width);
+    const int top = std::max(clip.y, 0), bottom = std::min(clip.y + clip.h, m.height);
+    const float xs[2] = {static_cast<float>(left), static_cast<float>(right)};
+    const float ys[2] = {static_cast<float>(top), static_cast<float>(bottom)};
     for (float fx : xs) {
         for (float fy : ys) {
             const Vec2 w = m.ToWorld(fx, fy);
@@ -40,12 +43,12 @@ CellRange VisibleCells(const Transform2D& t, const FrameMapping& m) {
 }
 }  // namespace
 
-void TilemapRenderer::Draw(const FrameMapping& m, Image& frame) const {
+void TilemapRenderer::Draw(const FrameMapping& m, Image& frame, IntRect clip) const {
     const Tilemap* map = Object().GetComponent<Tilemap>();
     if (!map || map->TileCount() == 0) return;
     const Transform2D t = Object().WorldTransform();
     if (t.a * t.d - t.b * t.c == 0) return;
-    const CellRange r = VisibleCells(t, m);
+    const CellRange r = VisibleCells(t, m, clip);
     const double now = GetScene().GetRoutines().Now();
     for (int z : map->Layers()) {
         map->ForEachTile(z, r.minX, r.minY, r.maxX, r.maxY, [&](const Cell& cell, const Tile* tile) {
@@ -58,7 +61,7 @@ void TilemapRenderer::Draw(const FrameMapping& m, Image& frame) const {
             const Vec2 p = m.ToFrame(a.x, a.y), q = m.ToFrame(b.x, b.y);
             const float left = std::min(p.x, q.x), top = std::min(p.y, q.y);
             frame.BlitScaled(*s.image, s.rect, left, top, std::max(p.x, q.x) - left, std::max(p.y, q.y) - top,
-                             color);
+                             color, false, clip);
         });
     }
 }

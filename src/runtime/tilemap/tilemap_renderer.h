@@ -20,8 +20,8 @@ public:
     Color color{1, 1, 1, 1};
     int sortingOrder = 0;
 
-    // Only the cells in view are visited, so a huge map costs what a screenful costs.
-    void Draw(const FrameMapping& mapping, Image& frame) const;
+    // Only the cells in view (inside clip) are visited, so a huge map costs what a screenful costs.
+    void Draw(const FrameMapping& mapping, Image& frame, IntRect clip = kNoClip) const;
 
     static void Describe(FieldSet<TilemapRenderer>& fields) {
         fields.Add("color", &TilemapRenderer::color).Add("sortingOrder", &TilemapRenderer::sortingOrder);

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/render/occlusion.h"
+
+#include <algorithm>
+
+namespace rt {
+
+namespace {
+struct Edges {
+    int left, top, right, bottom;
+    bool Empty() const { return left >= right || top >= bottom; }
+};
+
+// Cuts one cover's band off the edges; true when anything changed.
+bool Cut(Edges& e, const IntRect& cover) {
+    const Edges c{cover.x, cover.y, cover.x + cover.w, cover.y + cover.h};
+    const Edges before = e;
+    if (c.left <= e.left && c.right >= e.right) {
+        if (c.top <= e.top && c.bottom > e.top) e.top = std::min(c.bottom, e.bottom);
+        if (c.bottom >= e.bottom && c.top < e.bottom) e.bottom = std::max(c.top, e.top);
+    }
+    if (c.top <= e.top && c.bottom >= e.bottom) {
+        if (c.left <= e.left && c.right > e.left) e.left = std::min(c.right, e.right);
+        if (c.right >= e.right && c.left < e.right) e.right = std::max(c.left, e.left);
+    }
+    return e.left != before.left || e.top != before.top || e.right != before.right ||
+           e.bottom != before.bottom;
+}
+}  // namespace
+
+IntRect CutAway(IntRect area, const std::vector<IntRect>& covers) {
+    Edges e{area.x, area.y, area.x + area.w, area.y + area.h};
+    for (bool changed = !e.Empty(); changed && !e.Empty();) {
+        changed = false;
+        for (const IntRect& cover : covers)
+            if (!cover.Empty() && Cut(e, cover)) changed = true;
+    }
+    if (e.Empty()) return {};
+    return {e.left, e.top, e.right - e.left, e.bottom - e.top};
+}
+
+}  // namespace rt
