@@ -33,7 +33,7 @@ struct Drawable {
     const SpriteRenderer* sprite;
     const TextLabel* text;
     const TilemapRenderer* tilemap = nullptr;
-    IntRect clip;  // what later opaque pictures leave showing
+    IntRect clip = {};  // what later opaque pictures leave showing
 };
 
 // Where an unturned sprite lands in the frame, as BlitScaled's destination rectangle.
