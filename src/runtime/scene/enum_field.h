@@ -24,7 +24,10 @@ template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E> && kHasEnumNames<E>>> : PlainCopy<E> {
     static std::string Name() {
         std::string names;
-        for (auto& [value, name] : EnumNames<E>::values) names += (names.empty() ? "" : "|") + std::string(name);
+        for (auto& [value, name] : EnumNames<E>::values) {
+            if (!names.empty()) names += '|';
+            names += name;
+        }
         return names;
     }
     static void Load(const nlohmann::json& j, E& v, LoadContext& c) {
