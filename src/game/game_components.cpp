@@ -11,6 +11,7 @@
 #include "game/encounters/encounter_components.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
+#include "game/persistence/persistence_components.h"
 #include "game/rules/rules_components.h"
 #include "game/ui/text_with_shadow.h"
 #include "game/ui/window_components.h"
@@ -46,5 +47,6 @@ void RegisterGameComponents(rt::ComponentRegistry& registry) {
     RegisterWindowComponents(registry);
     RegisterWorldComponents(registry);
     RegisterEncounterComponents(registry);
+    RegisterPersistenceComponents(registry);
     // Each subsystem adds its components here, one call per subsystem.
 }

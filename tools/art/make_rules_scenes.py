@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Writes the rules' scene files in data/scenes/rules/: the item catalogue, the spells, the class
-templates and portraits, the cast of adventurers with their inns, the creatures spells call, and the
-combat markers. The pictures they name are drawn by make_rules_art.py.
+templates and portraits, the cast of adventurers with their inns, and the combat markers. The pictures
+they name are drawn by make_rules_art.py; the creatures are make_creature_scenes.py's.
 
 Usage: make_rules_scenes.py [--out DIR]
 
@@ -27,7 +27,6 @@ DEFAULT_OUT = REPO_ROOT / "data" / "scenes" / "rules"
 STORE = {
     "Items": [-200, -200, 0], "Spells": [-200, -204, 0], "Templates": [-200, -208, 0],
     "Portraits": [-200, -212, 0], "Characters": [-200, -216, 0], "Inns": [-200, -220, 0],
-    "Creatures": [-200, -224, 0],
 }
 
 
@@ -150,18 +149,6 @@ def inns():
     return obj("Inns", children=children, position=STORE["Inns"])
 
 
-def creatures():
-    entries = []
-    for path, name, picture, level, hp, armour, resistance, spells in cast.CREATURES:
-        folder, _, leaf = path.rpartition("/")
-        creature = obj(leaf, [{"type": "Creature", "creatureName": name, "sprite": art(f"portraits/{picture}"),
-                               "hpFull": hp, "hpActual": hp, "level": level, "armorClass": armour,
-                               "resistance": resistance, "spells": [spell_ref(s) for s in spells]}])
-        entries.append((folder, creature))
-    top = [entry for folder, entry in entries if not folder]
-    return obj("Creatures", children=top + in_folders([e for e in entries if e[0]]), position=STORE["Creatures"])
-
-
 def combat_icons():
     markers = [("Hit", "icon_hit", 85), ("Miss", "icon_miss", 85), ("Area", "icon_area", 5),
                ("Magic", "icon_magic", 85), ("Poison", "icon_poison", 85)]
@@ -174,7 +161,7 @@ def combat_icons():
 SCENES = {
     "items.json": items_scene,
     "spells.json": spells_scene,
-    "characters.json": lambda: [templates(), portraits(), inns(), roster(), creatures()],
+    "characters.json": lambda: [templates(), portraits(), inns(), roster()],
     "combat_icons.json": lambda: [combat_icons()],
 }
 

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""The first cast: the class templates, the player's adventurer, the companions and their inns, and the
-creatures that spells call. Plain tables for make_rules_scenes.py.
+"""The first cast: the class templates, the player's adventurer, the companions and their inns. Plain
+tables for make_rules_scenes.py.
 """
 
 # (object name, class, job, description, bonuses {accuracy, strength, awareness, toughness, hp}, icon,
@@ -85,13 +85,4 @@ CHARACTERS = [
      (9, 11, 10, 15), 6, 7, ["Spark", "Shield"], [], "Sleeping Ox", [],
      "A young mage with singed eyebrows, waiting for someone brave enough to need him.",
      ["Oak Staff", "Wizard Hat", "Robe"], ["Wand of Sparks"], {}),
-]
-
-# (path below /Creatures, name, figure, level, hp, armour class, resistance, spells)
-CREATURES = [
-    ("Goblin", "Goblin", "goblin", 1, 5, 0, 0, ["Pilfer"]),
-    ("Wolf", "Wolf", "wolf", 2, 8, 1, 0, []),
-    ("Skeleton", "Skeleton", "skeleton", 3, 10, 2, 1, []),
-    ("Familiars/Imp", "Imp", "imp", 2, 6, 1, 2, ["Spark"]),
-    ("Familiars/Spirit Hound", "Spirit Hound", "hound", 1, 7, 0, 0, []),
 ]

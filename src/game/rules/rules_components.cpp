@@ -2,6 +2,7 @@
 #include "game/rules/rules_components.h"
 
 #include "game/combat/creature.h"
+#include "game/combat/creature_manager.h"
 #include "game/encounters/encounter_inn.h"
 #include "game/encounters/quest/encounter_vosk_alnwick.h"
 #include "game/encounters/quest/encounter_vosk_phylactery.h"
@@ -55,6 +56,7 @@ void RegisterCharacters(rt::ComponentRegistry& registry) {
 void RegisterNeighbours(rt::ComponentRegistry& registry) {
     registry.Register<Party>("Party");
     registry.Register<Creature>("Creature");
+    registry.Register<CreatureManager>("CreatureManager");
     registry.Register<EncounterInn>("EncounterInn");
     registry.Register<EncounterVoskAlnwick>("EncounterVoskAlnwick");
     registry.Register<EncounterVoskPhylactery>("EncounterVoskPhylactery");

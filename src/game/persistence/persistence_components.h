@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace rt {
+class ComponentRegistry;
+}
+
+void RegisterPersistenceComponents(rt::ComponentRegistry& registry);

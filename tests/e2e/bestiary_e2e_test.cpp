@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+// The bestiary as the game meets it at start-up: the save manager knows its file before the monster
+// catalogue reads it, so monsters defeated in earlier runs are listed again.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "game/combat/creature.h"
+#include "game/combat/creature_manager.h"
+#include "game/managers/character_manager.h"
+#include "game/managers/game_manager.h"
+#include "game/managers/item_manager.h"
+#include "game/persistence/bestiary_file.h"
+#include "game/persistence/save_manager.h"
+#include "game/world/party.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BestiaryAtStartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        user = fs::temp_directory_path() / ("quorvik_bestiary_e2e_" + std::to_string(::getpid()));
+        fs::create_directories(user);
+    }
+    void TearDown() override {
+        app.reset();
+        GameManager::view = nullptr;
+        ItemManager::items.clear();
+        CharacterManager::characters.clear();
+        CreatureManager::creatures.clear();
+        Party::instance = nullptr;
+        SaveManager::bestiary.reset();
+        std::error_code ignored;
+        fs::remove_all(user, ignored);
+    }
+    void Start() {
+        AppOptions options;
+        options.headless = true;
+        options.dataDir = QUORVIK_SOURCE_DIR "/data";
+        options.userDir = user.string();
+        app = std::make_unique<GameApp>(options);
+        const auto problems = app->Load();
+        ASSERT_TRUE(problems.empty()) << problems.front();
+    }
+    void WriteFile(const std::vector<uint8_t>& bytes) {
+        std::ofstream out(user / "bestiary.dat", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    static std::vector<std::string> Listed() {
+        std::vector<std::string> names;
+        for (const Creature* creature : SaveManager::bestiary.value()) names.push_back(creature->creatureName);
+        return names;
+    }
+
+    fs::path user;
+    std::unique_ptr<GameApp> app;
+};
+
+TEST_F(BestiaryAtStartUp, ListsTheMonstersOfTheFileAndDropsUnknownNames) {
+    const auto bytes = EncodeBestiary({"Goblin", "Nobody Knows Me", "Wolf"});
+    ASSERT_TRUE(bytes);
+    WriteFile(*bytes);
+    Start();
+    ASSERT_TRUE(SaveManager::bestiary);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Goblin", "Wolf"}));
+    EXPECT_EQ(SaveManager::bestiaryPath, (user / "bestiary.dat").string());
+}
+
+TEST_F(BestiaryAtStartUp, AnUnreadableFileIsDeletedAndTheListStartsEmpty) {
+    WriteFile({0x00, 0x01, 0x00, 0x00, 0x00, 0xff});
+    Start();
+    ASSERT_TRUE(SaveManager::bestiary);
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_FALSE(fs::exists(user / "bestiary.dat"));
+}
+
+}  // namespace
