@@ -105,13 +105,8 @@ std::string Creature::GetLongLabel() {
 }
 
 std::string Creature::GetDescription(Combatant*, Item*) {
-    std::string text;
-    const auto listed = GetEffects();
-    for (size_t k = 0; k < listed.size(); ++k)
-        text += (k == 0 ? TextContainer::InfoTextEffects : std::string(", ")) +
-                TextContainer::TextSpellEffect(listed[k]);
-    if (!listed.empty()) text += "\n";
-    return text + TextContainer::Yellow(description);
+    const std::string effects = EffectsLine();
+    return (effects.empty() ? effects : effects + "\n") + TextContainer::Yellow(description);
 }
 
 int Creature::GetSpellWeight(const Spell* spell) const {

@@ -19,11 +19,8 @@ std::string Character::GetDescription(Combatant*, Item*) {
     std::string text = TextContainer::InfoHitPoints + std::to_string(hpActual) + "/" +
                        std::to_string(hpFull) + "\n" + TextContainer::InfoSpellPoints + std::to_string(SP()) +
                        "/" + std::to_string(spFull);
-    const auto listed = GetEffects();
-    for (size_t k = 0; k < listed.size(); ++k)
-        text += (k == 0 ? "\n" + TextContainer::InfoTextEffects : std::string(", ")) +
-                TextContainer::TextSpellEffect(listed[k]);
-    return text;
+    const std::string effects = EffectsLine();
+    return effects.empty() ? text : text + "\n" + effects;
 }
 
 std::string Character::GetDescriptionFull() const {

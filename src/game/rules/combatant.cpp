@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/managers/text_container.h"
 #include "game/rules/effect_indicator.h"
 #include "runtime/render/sprite_renderer.h"
 #include "runtime/scene/component_registry.h"
@@ -115,6 +116,14 @@ std::vector<SpellEffect> Combatant::GetEffects() const {
     std::vector<SpellEffect> kinds;
     for (const Effect& e : effects) kinds.push_back(e.type);
     return kinds;
+}
+
+std::string Combatant::EffectsLine() const {
+    std::string line;
+    for (const Effect& e : effects)
+        line += (line.empty() ? TextContainer::InfoTextEffects : std::string(", ")) +
+                TextContainer::TextSpellEffect(e.type);
+    return line;
 }
 
 void Combatant::DoHeal(int hp, bool overshoot) {

@@ -91,6 +91,8 @@ public:
     void RemoveEffects(bool onlyNegatives);
     int GetEffect(SpellEffect effect) const;
     std::vector<SpellEffect> GetEffects() const;
+    // "Effects: " and the listed effects' names, for the information screen; empty without effects.
+    std::string EffectsLine() const;
     void DoHeal(int hp, bool overshoot);
 
     template <class T>
