@@ -2,6 +2,7 @@
 #include "game/game_components.h"
 
 #include "game/audio/audio_manager.h"
+#include "game/combat/combat_components.h"
 #include "game/combat/strategy.h"
 #include "game/console/camera_scaler.h"
 #include "game/console/quit_button.h"
@@ -48,5 +49,6 @@ void RegisterGameComponents(rt::ComponentRegistry& registry) {
     RegisterWorldComponents(registry);
     RegisterEncounterComponents(registry);
     RegisterPersistenceComponents(registry);
+    RegisterCombatComponents(registry);
     // Each subsystem adds its components here, one call per subsystem.
 }

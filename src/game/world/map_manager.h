@@ -14,6 +14,7 @@
 #include "runtime/tilemap/tile_fields.h"
 #include "runtime/tilemap/tilemap.h"
 
+class CombatMap;
 class Map;
 class Region;
 class Ship;
@@ -47,6 +48,7 @@ public:
     inline static rt::SceneObject* darknessObject = nullptr;
     inline static TileData* occluders = nullptr;
     inline static const rt::Tile* shadow = nullptr;
+    inline static CombatMap* defaultCombatMap = nullptr;
 
     void Created() override;
 

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#include "game/combat/combat_components.h"
+
+#include "game/combat/combat_action.h"
+#include "game/combat/combat_encounter.h"
+#include "game/combat/combat_map.h"
+#include "game/combat/combat_view.h"
+#include "runtime/scene/component_registry.h"
+
+void RegisterCombatComponents(rt::ComponentRegistry& registry) {
+    registry.Register<CombatView>("CombatView");
+    registry.Register<CombatMap>("CombatMap");
+    registry.Register<CombatEncounter>("CombatEncounter");
+    registry.Register<CombatActionObject>("CombatActionObject");
+}
