@@ -4,9 +4,10 @@
 
 Usage: make_world_maps.py [--out DIR]
 
-Each map gets a "ground" tile layer (world tileset), a "regions" tile layer (region marks) and an
-"areas" object layer (damaging ground). Object layers written by hand in Tiled (people, portals,
-treasure) are kept as they are when a map is written again; only "areas" is replaced. The same
+Each map gets a "ground" tile layer (world tileset), a "regions" tile layer (region marks), an
+"areas" object layer (damaging ground) and, where ships are moored, a "ships" object layer (see
+world_ships). Object layers written by hand in Tiled (people, portals, treasure) are kept as they
+are when a map is written again; only the generated layers are replaced. The same
 input always gives byte-identical files.
 """
 
@@ -19,6 +20,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folde
 
 import world_autotile
 import world_layouts
+import world_ships
 from canvas import write_text
 from palette import REPO_ROOT
 
@@ -26,6 +28,7 @@ MAPS_DIR = REPO_ROOT / "data" / "maps"
 TILE = 16
 TILESETS = (("world.tsj", 1), ("regions.tsj", 65))
 AREAS_LAYER = "areas"
+GENERATED_LAYERS = (AREAS_LAYER, world_ships.LAYER)
 HIT_EFFECT = "/World/HitEffect"
 
 
@@ -68,7 +71,7 @@ def kept_layers(path):
         return []
     data = json.loads(path.read_text(encoding="utf-8"))
     return [layer for layer in data.get("layers", [])
-            if layer.get("type") == "objectgroup" and layer.get("name") != AREAS_LAYER]
+            if layer.get("type") == "objectgroup" and layer.get("name") not in GENERATED_LAYERS]
 
 
 def free_ids(used, count):
@@ -80,6 +83,11 @@ def free_ids(used, count):
     return ids
 
 
+def object_layer(layer_id, name, objects):
+    return {"id": layer_id, "name": name, "type": "objectgroup", "x": 0, "y": 0, "opacity": 1, "visible": True,
+            "draworder": "topdown", "objects": objects}
+
+
 def build_map(name, ids, path):
     draw, default_region, regions, areas = world_layouts.MAPS[name]
     rows = draw().text()
@@ -87,18 +95,19 @@ def build_map(name, ids, path):
     ground = [ids[tile] if tile else 0 for tile in world_autotile.tile_names(rows)]
     kept = kept_layers(path)
     used = {o["id"] for layer in kept for o in layer.get("objects", [])}
-    area_ids = free_ids(used, len(areas))
+    new_ids = free_ids(used, len(areas) + world_ships.object_count(name))
+    area_ids, ship_ids = new_ids[:len(areas)], new_ids[len(areas):]
     layers = [tile_layer(1, "ground", width, height, ground),
               tile_layer(2, "regions", width, height, region_gids(width, height, default_region, regions, ids),
                          visible=False),
-              {"id": 3, "name": AREAS_LAYER, "type": "objectgroup", "x": 0, "y": 0, "opacity": 1, "visible": True,
-               "draworder": "topdown",
-               "objects": [area_object(i, *area) for i, area in zip(area_ids, areas)]}]
-    next_layer = 4
+              object_layer(3, AREAS_LAYER, [area_object(i, *area) for i, area in zip(area_ids, areas)])]
+    if ship_ids:
+        layers.append(object_layer(4, world_ships.LAYER, world_ships.objects(name, ship_ids)))
+    next_layer = len(layers) + 1
     for layer in kept:
         layers.append({**layer, "id": next_layer})
         next_layer += 1
-    all_ids = used | set(area_ids)
+    all_ids = used | set(new_ids)
     return {"type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "orthogonal",
             "renderorder": "right-down", "infinite": False, "width": width, "height": height,
             "tilewidth": TILE, "tileheight": TILE, "nextlayerid": next_layer,
