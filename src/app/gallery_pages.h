@@ -23,9 +23,11 @@ struct GalleryPage {
     std::function<void(GalleryContext&)> after = nullptr;
 };
 
-std::vector<GalleryPage> WindowPages();  // the screen's drawing operations, as the views use them
-std::vector<GalleryPage> ListPages();    // the list windows
-std::vector<GalleryPage> ViewPages();    // the alerts and the text pages
+std::vector<GalleryPage> WindowPages();     // the screen's drawing operations, as the views use them
+std::vector<GalleryPage> ListPages();       // the list windows
+std::vector<GalleryPage> ViewPages();       // the alerts and the text pages
+std::vector<GalleryPage> InventoryPages();  // the inventory's modes and the target selector
+std::vector<GalleryPage> CastingPages();    // the information screen and the casting screens
 
 // The start of every screen: the camera on the windows and everything cleared.
 void BeginScreen(GalleryContext& context);

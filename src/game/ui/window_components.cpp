@@ -2,8 +2,14 @@
 #include "game/ui/window_components.h"
 
 #include "game/managers/view_window_manager.h"
+#include "game/rules/character.h"
 #include "game/ui/cursor.h"
 #include "game/views/alert_view.h"
+#include "game/views/casting_view.h"
+#include "game/views/info_view.h"
+#include "game/views/inventory_view.h"
+#include "game/views/select_target_view.h"
+#include "game/views/spell_target_selector_view.h"
 #include "game/views/text_list_view.h"
 #include "runtime/render/blink_animation.h"
 #include "runtime/scene/component_registry.h"
@@ -15,4 +21,9 @@ void RegisterWindowComponents(rt::ComponentRegistry& registry) {
     registry.Register<rt::BlinkAnimation>("BlinkAnimation");
     registry.Register<AlertView>("AlertView");
     registry.Register<TextListView>("TextListView");
+    registry.Register<InventoryView>("InventoryView");
+    registry.Register<SelectTargetView>("SelectTargetView");
+    registry.Register<InfoView>("InfoView");
+    registry.Register<CastingView>("CastingView");
+    registry.Register<SpellTargetSelectorView>("SpellTargetSelectorView");
 }
