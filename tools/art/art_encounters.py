@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""The people and things met on the map, and the pictures of the places where they are met.
+"""The people and things met on the map (chests included), and the pictures of the places where
+they are met.
 
 Figures are 16 x 16 like the adventurers, drawn as character maps with the icon key and ringed with a
 black outline. They stand in the vignette's right half and face left, towards the party. Vignettes
@@ -128,6 +129,46 @@ GOLDEN_GATE = (
     "................",
 )
 
+# Closed chests, for the map cell and for the chest's place on the screen: a plain wooden one with
+# brass corners for town and country, and a darker one bound in iron for the dungeon.
+CHEST = (
+    "................",
+    "................",
+    "................",
+    "....bbbbbbbb....",
+    "...bBBBBBBBBb...",
+    "..bBBBBBBBBBBb..",
+    "..bBBBBBBBBBBb..",
+    "..yyyyyyyyyyyy..",
+    "..ybBBBllBBBby..",
+    "..yBBBBlkBBBBy..",
+    "..ybbbbbbbbbby..",
+    "..yBBBBBBBBBBy..",
+    "..ybbbbbbbbbby..",
+    "..yBBBBBBBBBBy..",
+    "..yyyyyyyyyyyy..",
+    "................",
+)
+
+IRON_CHEST = (
+    "................",
+    "................",
+    "................",
+    "....DDDDDDDD....",
+    "...DbbbbbbbbD...",
+    "..DbBbbBbbBbbD..",
+    "..DbBbbBbbBbbD..",
+    "..lggggggggggg..",
+    "..DbbbbllbbbbD..",
+    "..DBbbblkbbBbD..",
+    "..lggggggggggg..",
+    "..DbBbbbbbbBbD..",
+    "..DbBbbbbbbBbD..",
+    "..DbbbbbbbbbbD..",
+    "..DDDDDDDDDDDD..",
+    "................",
+)
+
 # S, s: skin and its shade; H: hair, in the icon key's letters.
 SKIN = {"S": "R", "s": "r", "H": "B"}
 
@@ -138,6 +179,8 @@ FIGURES = {
     "fisher": FISHER,
     "hermit": HERMIT,
     "golden_gate": GOLDEN_GATE,
+    "chest": CHEST,
+    "iron_chest": IRON_CHEST,
 }
 
 

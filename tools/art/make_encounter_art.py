@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Draws the encounters' pictures into data/art/encounters/: the people met on the map, the golden
-gate, and the vignettes of the places where they are met.
+gate, the chests, and the vignettes of the places where they are met.
 
 Usage: make_encounter_art.py [--out DIR] [--palette FILE]
 

@@ -5,9 +5,9 @@
 Usage: make_world_maps.py [--out DIR]
 
 Each map gets a "ground" tile layer (world tileset), a "regions" tile layer (region marks), an
-"areas" object layer (damaging ground) and, where ships are moored, a "ships" object layer (see
-world_ships). Object layers written by hand in Tiled (people, portals, treasure) are kept as they
-are when a map is written again; only the generated layers are replaced. The same
+"areas" object layer (damaging ground) and, where ships are moored or chests stand, a "ships" and a
+"treasure" object layer (see world_ships and world_treasure). Object layers written by hand in Tiled
+are kept as they are when a map is written again; only the generated layers are replaced. The same
 input always gives byte-identical files.
 """
 
@@ -21,6 +21,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folde
 import world_autotile
 import world_layouts
 import world_ships
+import world_treasure
 from canvas import write_text
 from palette import REPO_ROOT
 
@@ -28,7 +29,9 @@ MAPS_DIR = REPO_ROOT / "data" / "maps"
 TILE = 16
 TILESETS = (("world.tsj", 1), ("regions.tsj", 65))
 AREAS_LAYER = "areas"
-GENERATED_LAYERS = (AREAS_LAYER, world_ships.LAYER)
+GENERATED_LAYERS = (AREAS_LAYER, world_ships.LAYER, world_treasure.LAYER)
+# The optional object layers after the areas, each with its objects numbered from the ids it is given.
+OPTIONAL_LAYERS = (world_ships, world_treasure)
 HIT_EFFECT = "/World/HitEffect"
 
 
@@ -95,14 +98,17 @@ def build_map(name, ids, path):
     ground = [ids[tile] if tile else 0 for tile in world_autotile.tile_names(rows)]
     kept = kept_layers(path)
     used = {o["id"] for layer in kept for o in layer.get("objects", [])}
-    new_ids = free_ids(used, len(areas) + world_ships.object_count(name))
-    area_ids, ship_ids = new_ids[:len(areas)], new_ids[len(areas):]
+    counts = [module.object_count(name) for module in OPTIONAL_LAYERS]
+    new_ids = free_ids(used, len(areas) + sum(counts))
+    area_ids, rest = new_ids[:len(areas)], new_ids[len(areas):]
     layers = [tile_layer(1, "ground", width, height, ground),
               tile_layer(2, "regions", width, height, region_gids(width, height, default_region, regions, ids),
                          visible=False),
               object_layer(3, AREAS_LAYER, [area_object(i, *area) for i, area in zip(area_ids, areas)])]
-    if ship_ids:
-        layers.append(object_layer(4, world_ships.LAYER, world_ships.objects(name, ship_ids)))
+    for module, count in zip(OPTIONAL_LAYERS, counts):
+        if count:
+            layers.append(object_layer(len(layers) + 1, module.LAYER, module.objects(name, rest[:count])))
+            rest = rest[count:]
     next_layer = len(layers) + 1
     for layer in kept:
         layers.append({**layer, "id": next_layer})

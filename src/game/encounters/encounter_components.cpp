@@ -8,11 +8,13 @@
 #include "game/encounters/encounter_npc_simple.h"
 #include "game/encounters/encounter_ok.h"
 #include "game/encounters/encounter_portal.h"
+#include "game/encounters/encounter_treasure.h"
 #include "runtime/scene/component_registry.h"
 
 void RegisterEncounterComponents(rt::ComponentRegistry& registry) {
     registry.Register<EncounterMiniManager>("EncounterMiniManager");
     registry.Register<EncounterOK>("EncounterOK");
+    registry.Register<EncounterTreasure>("EncounterTreasure");
     registry.Register<EncounterNPCBark>("EncounterNPCBark");
     registry.Register<EncounterNPCSimple>("EncounterNPCSimple");
     registry.Register<EncounterMirrorMirror>("EncounterMirrorMirror");
