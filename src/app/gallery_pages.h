@@ -28,6 +28,8 @@ std::vector<GalleryPage> ListPages();       // the list windows
 std::vector<GalleryPage> ViewPages();       // the alerts and the text pages
 std::vector<GalleryPage> InventoryPages();  // the inventory's modes and the target selector
 std::vector<GalleryPage> CastingPages();    // the information screen and the casting screens
+std::vector<GalleryPage> EquipmentPages();  // the gear screens: the slots and the choice for one slot
+std::vector<GalleryPage> PartyPages();      // the party menu, the overview and the formation
 
 // The start of every screen: the camera on the windows and everything cleared.
 void BeginScreen(GalleryContext& context);

@@ -6,8 +6,13 @@
 #include "game/ui/cursor.h"
 #include "game/views/alert_view.h"
 #include "game/views/casting_view.h"
+#include "game/views/equip_view.h"
+#include "game/views/equipment_view.h"
+#include "game/views/formation_view.h"
 #include "game/views/info_view.h"
 #include "game/views/inventory_view.h"
+#include "game/views/party_over_view.h"
+#include "game/views/party_view.h"
 #include "game/views/select_target_view.h"
 #include "game/views/spell_target_selector_view.h"
 #include "game/views/text_list_view.h"
@@ -26,4 +31,9 @@ void RegisterWindowComponents(rt::ComponentRegistry& registry) {
     registry.Register<InfoView>("InfoView");
     registry.Register<CastingView>("CastingView");
     registry.Register<SpellTargetSelectorView>("SpellTargetSelectorView");
+    registry.Register<PartyView>("PartyView");
+    registry.Register<PartyOverView>("PartyOverView");
+    registry.Register<FormationView>("FormationView");
+    registry.Register<EquipmentView>("EquipmentView");
+    registry.Register<EquipView>("EquipView");
 }

@@ -5,6 +5,7 @@
 #include "game/managers/character_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/text_container.h"
+#include "game/views/party_view.h"
 #include "game/world/map.h"
 #include "game/world/map_manager.h"
 #include "game/world/party.h"
@@ -102,7 +103,8 @@ void ExplorationView::SetActive(bool act) {
     autosave = false;
 }
 
-// The party, options and save screens come with their views; until then their buttons stay dark.
+// The options and save screens come with their views; until then their buttons stay dark, and so does
+// the party button in a scene without the party menu.
 void ExplorationView::SetButtons() {
     const Party* party = Party::instance;
     ButtonLabel encounterLabel = nullptr;
@@ -111,7 +113,8 @@ void ExplorationView::SetButtons() {
     ButtonLabel mapLabel = nullptr;
     if (MapManager::isMapAllowed())
         mapLabel = mapEnabled ? TextContainer::ButtonNoMap : TextContainer::ButtonMap;
-    QuorvikEngine::SetButtons(nullptr, DirectionLabel(party, kUp, TextContainer::ButtonUp), nullptr,
+    const ButtonLabel partyLabel = PartyView::instance ? ButtonLabel(TextContainer::ButtonParty) : nullptr;
+    QuorvikEngine::SetButtons(partyLabel, DirectionLabel(party, kUp, TextContainer::ButtonUp), nullptr,
                               DirectionLabel(party, kLeft, TextContainer::ButtonLeft), encounterLabel,
                               DirectionLabel(party, kRight, TextContainer::ButtonRight), nullptr,
                               DirectionLabel(party, kDown, TextContainer::ButtonDown), mapLabel);
@@ -119,6 +122,9 @@ void ExplorationView::SetButtons() {
 
 void ExplorationView::OnButton(int buttonNumber) {
     switch (buttonNumber) {
+        case 0:
+            if (PartyView::instance) GameManager::PushView(PartyView::instance);
+            break;
         case 1:
             MoveParty(kUp);
             break;
