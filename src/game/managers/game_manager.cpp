@@ -68,6 +68,11 @@ void GameManager::ReturnToExploration() {
     PushView(explorationView);
 }
 
+void GameManager::ExitToExploration(IView*& lastView) {
+    if (explorationView) lastView = explorationView;
+    PopView();
+}
+
 bool GameManager::betterAIPathfindingEnabled() {
     return CombatStrategySlot::current != nullptr && CombatStrategySlot::current == betterStrategeyStatic;
 }

@@ -29,6 +29,8 @@ public:
     static void PushView(IView* viewToPush);
     static void PopView();
     static void ReturnToExploration();
+    // A menu's Exit: it closes and hands control straight back to the map, whatever menus lie below.
+    static void ExitToExploration(IView*& lastView);
     static void OnButton(int buttonNumber);
 
     static bool betterAIPathfindingEnabled();

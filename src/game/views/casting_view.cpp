@@ -115,8 +115,7 @@ void CastingView::OnButton(int buttonNumber) {
             GameManager::PushView(InfoView::instance);
             break;
         case 6:
-            if (GameManager::explorationView) lastView = GameManager::explorationView;
-            GameManager::PopView();
+            GameManager::ExitToExploration(lastView);
             break;
         case 8:
             GameManager::PopView();

@@ -93,8 +93,7 @@ void EquipView::OnButton(int buttonNumber) {
             OpenInfo();
             break;
         case 6:
-            if (GameManager::explorationView) lastView = GameManager::explorationView;
-            GameManager::PopView();
+            GameManager::ExitToExploration(lastView);
             break;
         case 8:
             GameManager::PopView();

@@ -137,8 +137,7 @@ void EquipmentView::OnButton(int buttonNumber) {
             OpenInfo();
             break;
         case 6:
-            if (GameManager::explorationView) lastView = GameManager::explorationView;
-            GameManager::PopView();
+            GameManager::ExitToExploration(lastView);
             break;
         case 8:
             GameManager::PopView();

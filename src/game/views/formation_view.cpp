@@ -94,8 +94,7 @@ void FormationView::OnButton(int buttonNumber) {
             Redraw();
             break;
         case 6:
-            if (GameManager::explorationView) lastView = GameManager::explorationView;
-            GameManager::PopView();
+            GameManager::ExitToExploration(lastView);
             break;
         case 8:
             GameManager::PopView();

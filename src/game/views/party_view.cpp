@@ -63,8 +63,7 @@ void PartyMenu::OnButton(int buttonNumber) {
             Push(FormationView::instance);
             break;
         case 6:
-            if (GameManager::explorationView) lastView = GameManager::explorationView;
-            GameManager::PopView();
+            GameManager::ExitToExploration(lastView);
             break;
         case 8:
             OpenSpells();

@@ -155,8 +155,7 @@ void SelectTargetView::OnButton(int buttonNumber) {
             break;
         case 6:
             if (!GameManager::explorationView) break;
-            lastView = GameManager::explorationView;
-            GameManager::PopView();
+            GameManager::ExitToExploration(lastView);
             break;
         case 8:
             if (!allowReturn) break;

@@ -118,8 +118,7 @@ void SpellTargetSelectorView::OnButton(int buttonNumber) {
             Move(1);
             break;
         case 6:
-            if (GameManager::explorationView) lastView = GameManager::explorationView;
-            GameManager::PopView();
+            GameManager::ExitToExploration(lastView);
             break;
         case 8:
             GameManager::PopView();
