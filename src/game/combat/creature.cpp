@@ -72,15 +72,7 @@ int Creature::GetDamage(AttackType attackType) {
     const bool ranged = attackType == AttackType::ranged || Area() || meleeMaxDamage == 0;
     int low = (ranged ? rangeMinDamage : meleeMinDamage) + bonus;
     int high = (ranged ? rangeMaxDamage : meleeMaxDamage) + bonus;
-    if (const int strong = GetEffect(SpellEffect::Strong)) {
-        low = std::max(low * strong, 1);
-        high = std::max(high * strong, 1);
-    }
-    if (const int weakened = GetEffect(SpellEffect::Weakened)) {
-        low = std::max(low / weakened, 1);
-        high = std::max(high / weakened, 1);
-    }
-    return rt::Random::Range(low, high + 1);
+    return RollDamage(low, high);
 }
 
 // A fight's copy decides what it can do; outside a fight a creature casts nothing.

@@ -79,15 +79,7 @@ int Character::GetDamage(AttackType attackType) {
     }
     low += GetStrengthBonus();
     high += GetStrengthBonus();
-    if (const int strong = GetEffect(SpellEffect::Strong)) {
-        low = std::max(low * strong, 1);
-        high = std::max(high * strong, 1);
-    }
-    if (const int weakened = GetEffect(SpellEffect::Weakened)) {
-        low = std::max(low / weakened, 1);
-        high = std::max(high / weakened, 1);
-    }
-    return rt::Random::Range(low, high + 1);
+    return RollDamage(low, high);
 }
 
 bool Character::CanCast(bool isEnemyAvailable, bool isEnemyTouch, bool canSummon, bool canTeleport,

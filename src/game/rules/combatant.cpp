@@ -5,6 +5,7 @@
 
 #include "game/managers/text_container.h"
 #include "game/rules/effect_indicator.h"
+#include "runtime/core/random.h"
 #include "runtime/render/sprite_renderer.h"
 #include "runtime/scene/component_registry.h"
 #include "runtime/scene/scene.h"
@@ -116,6 +117,18 @@ std::vector<SpellEffect> Combatant::GetEffects() const {
     std::vector<SpellEffect> kinds;
     for (const Effect& e : effects) kinds.push_back(e.type);
     return kinds;
+}
+
+int Combatant::RollDamage(int low, int high) const {
+    if (const int strong = GetEffect(SpellEffect::Strong)) {
+        low = std::max(low * strong, 1);
+        high = std::max(high * strong, 1);
+    }
+    if (const int weakened = GetEffect(SpellEffect::Weakened)) {
+        low = std::max(low / weakened, 1);
+        high = std::max(high / weakened, 1);
+    }
+    return rt::Random::Range(low, high + 1);
 }
 
 std::string Combatant::EffectsLine() const {

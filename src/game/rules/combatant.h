@@ -91,6 +91,9 @@ public:
     void RemoveEffects(bool onlyNegatives);
     int GetEffect(SpellEffect effect) const;
     std::vector<SpellEffect> GetEffects() const;
+    // A damage roll from low to high after Strong multiplies and Weakened divides both ends (each end
+    // at least 1 once either applies).
+    int RollDamage(int low, int high) const;
     // "Effects: " and the listed effects' names, for the information screen; empty without effects.
     std::string EffectsLine() const;
     void DoHeal(int hp, bool overshoot);
