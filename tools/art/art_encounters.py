@@ -8,6 +8,7 @@ are 128 x 48 scenes; figures stand on their bottom strip (rows 38 and below), so
 calm: cobbles, flagstones, earth.
 """
 
+import art_services
 from art_icons import from_map
 from canvas import Canvas, dither_on
 
@@ -395,4 +396,5 @@ def pictures():
         out[f"encounters/{name}.png"] = figure(name)
     for name, draw in VIGNETTES.items():
         out[f"encounters/vignette_{name}.png"] = draw()
+    out.update(art_services.pictures())
     return out

@@ -118,11 +118,16 @@ def portraits():
     return obj("Portraits", children=sets, position=STORE["Portraits"])
 
 
+ROSTER_INNS = {name for name, _ in cast.INNS}
+
+
 def character(entry):
     (name, kind, shown, cls, job, picture, male, black, (strength, accuracy, toughness, awareness), hp, sp,
      spells, abilities, home, inspired_by, inn_text, worn, other, extra) = entry
+    # A companion at home in an inn on a map gets his home from that inn when the scene loads.
+    home_path = f"/Inns/{home}" if home in ROSTER_INNS else None
     component = {"type": kind, "sprite": art(f"portraits/{picture}"), "hpFull": hp, "hpActual": hp,
-                 "spells": [spell_ref(s) for s in spells], "home": f"/Inns/{home}" if home else None,
+                 "spells": [spell_ref(s) for s in spells], "home": home_path,
                  "characterClass": cls, "characterTemplate": f"/Templates/{job}", "characterName": shown,
                  "isMale": male, "isBlack": black, "attributeStrength": strength, "attributeAccuracy": accuracy,
                  "attributeToughness": toughness, "attributeAwareness": awareness, "spFull": sp,

@@ -5,8 +5,9 @@
 Usage: make_world_maps.py [--out DIR]
 
 Each map gets a "ground" tile layer (world tileset), a "regions" tile layer (region marks), an
-"areas" object layer (damaging ground) and, where ships are moored or chests stand, a "ships" and a
-"treasure" object layer (see world_ships and world_treasure). Object layers written by hand in Tiled
+"areas" object layer (damaging ground) and, where ships are moored, chests stand or the town offers its
+inn, store and shrine, a "ships", a "treasure" and a "services" object layer (see world_ships,
+world_treasure and world_services). Object layers written by hand in Tiled
 are kept as they are when a map is written again; only the generated layers are replaced. The same
 input always gives byte-identical files.
 """
@@ -20,6 +21,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folde
 
 import world_autotile
 import world_layouts
+import world_services
 import world_ships
 import world_treasure
 from canvas import write_text
@@ -29,9 +31,9 @@ MAPS_DIR = REPO_ROOT / "data" / "maps"
 TILE = 16
 TILESETS = (("world.tsj", 1), ("regions.tsj", 65))
 AREAS_LAYER = "areas"
-GENERATED_LAYERS = (AREAS_LAYER, world_ships.LAYER, world_treasure.LAYER)
+GENERATED_LAYERS = (AREAS_LAYER, world_ships.LAYER, world_treasure.LAYER, world_services.LAYER)
 # The optional object layers after the areas, each with its objects numbered from the ids it is given.
-OPTIONAL_LAYERS = (world_ships, world_treasure)
+OPTIONAL_LAYERS = (world_ships, world_treasure, world_services)
 HIT_EFFECT = "/World/HitEffect"
 
 

@@ -50,8 +50,9 @@ APPEARANCES = [
     ("Woman Dark", "female_dark", False, True),
 ]
 
+# The inns kept with the roster. An inn that stands on a map (the town's Crooked Lantern, see
+# world_services) lists its own patrons and becomes their home when the scene loads.
 INNS = [
-    ("Crooked Lantern", ["Oskar", "Tamsin", "Rufus"]),
     ("Sleeping Ox", ["Ilse", "Nadezhda"]),
 ]
 

@@ -8,6 +8,8 @@
 #include "game/encounters/encounter_npc_simple.h"
 #include "game/encounters/encounter_ok.h"
 #include "game/encounters/encounter_portal.h"
+#include "game/encounters/encounter_shop.h"
+#include "game/encounters/encounter_shrine.h"
 #include "game/encounters/encounter_treasure.h"
 #include "runtime/scene/component_registry.h"
 
@@ -20,4 +22,6 @@ void RegisterEncounterComponents(rt::ComponentRegistry& registry) {
     registry.Register<EncounterMirrorMirror>("EncounterMirrorMirror");
     registry.Register<EncounterGoldenGate>("EncounterGoldenGate");
     registry.Register<EncounterPortal>("EncounterPortal");
+    registry.Register<EncounterShop>("EncounterShop");
+    registry.Register<EncounterShrine>("EncounterShrine");
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "game/world/map.h"
 
+#include <algorithm>
+
+#include "game/encounters/encounter_shop.h"
 #include "game/managers/game_manager.h"
 #include "game/rules/rounding.h"
 #include "game/views/exploration_view.h"
@@ -68,4 +71,9 @@ void Map::CreateMap() {
 
 void Map::Activate() {
     if (GameManager::autoCloseMapEnabled) ExplorationView::mapEnabled = false;
+    for (EncounterShop* shop : shops) shop->Populate();
+}
+
+void Map::AddShop(EncounterShop* shop) {
+    if (shop && std::find(shops.begin(), shops.end(), shop) == shops.end()) shops.push_back(shop);
 }

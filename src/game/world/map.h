@@ -12,6 +12,7 @@
 #include "runtime/scene/field_set.h"
 #include "runtime/tilemap/cell.h"
 
+class EncounterShop;
 class MapManager;
 
 // One world map: a rectangle of the shared cell grid between two corner markers, which of its cells
@@ -29,6 +30,7 @@ public:
     bool occlusion = false;
     rt::AudioClipPtr music;
     bool allowMapping = true;
+    std::vector<EncounterShop*> shops;  // restocked whenever this map becomes current
 
     inline static C64Color blankColor = C64Color::black;
     inline static C64Color playerColor = C64Color::red;
@@ -45,6 +47,7 @@ public:
     void Reset();
     void CreateMap();
     void Activate();
+    void AddShop(EncounterShop* shop);
     // Line of sight around the party (map_shadows.cpp).
     void CheckVisibility(int cellX, int cellY);
     void ComputeShadows();
