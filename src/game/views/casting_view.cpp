@@ -8,29 +8,11 @@
 #include "game/rules/character.h"
 #include "game/rules/spells/spell.h"
 #include "game/views/info_view.h"
+#include "game/views/party_places.h"
 #include "game/views/spell_target_selector_view.h"
 #include "game/world/party.h"
 
 using T = TextContainer;
-
-namespace party_places {
-Character* Member(int place) {
-    Party* party = Party::instance;
-    if (!party || place < 0 || place >= static_cast<int>(party->characters.size())) return nullptr;
-    return party->characters[place];
-}
-
-bool SeveralMembers() { return Party::instance && Party::instance->IsMoreThanOnePC(); }
-
-int Next(int place, int step) {
-    constexpr int kPlaces = 3;
-    for (int tried = 1; tried < kPlaces; ++tried) {
-        const int candidate = ((place + step * tried) % kPlaces + kPlaces) % kPlaces;
-        if (Member(candidate)) return candidate;
-    }
-    return place;
-}
-}  // namespace party_places
 
 void CastingView::StartView(IView* lastview) {
     lastView = lastview;

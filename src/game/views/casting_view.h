@@ -10,14 +10,6 @@ class Character;
 class Spell;
 
 // The party's three places as the casting screens walk them; empty places are skipped.
-namespace party_places {
-Character* Member(int place);  // none for an empty place or without a party
-bool SeveralMembers();
-// The next present place from `place` in steps of +1 or -1, wrapping over 0..2; `place` itself when
-// no other place is taken.
-int Next(int place, int step);
-}  // namespace party_places
-
 // A member's spell list outside combat: browse the spells, read about them, and cast one through the
 // party target selector.
 class CastingView : public rt::Component, public IView, public IViewSelectedCharacter {

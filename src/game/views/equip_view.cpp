@@ -7,9 +7,8 @@
 #include "game/managers/view_window_manager.h"
 #include "game/rules/character.h"
 #include "game/rules/items/item.h"
-#include "game/views/casting_view.h"
 #include "game/views/info_view.h"
-#include "game/world/party.h"
+#include "game/views/party_places.h"
 
 using T = TextContainer;
 
@@ -75,8 +74,7 @@ void EquipView::Choose() {
 void EquipView::OpenInfo() {
     if (NoneSelected() || !InfoView::instance) return;
     Item* item = items[selectedItemId];
-    const rt::SpriteRef cell = Party::instance ? Party::instance->CellVignette() : nullptr;
-    InfoView::instance->Setup(item, nullptr, cell, Member(), item, false);
+    InfoView::instance->Setup(item, nullptr, nullptr, Member(), item, false);  // the party's cell
     GameManager::PushView(InfoView::instance);
 }
 

@@ -9,10 +9,10 @@
 #include "game/managers/view_window_manager.h"
 #include "game/rules/character.h"
 #include "game/rules/items/item.h"
-#include "game/views/casting_view.h"
 #include "game/views/equip_view.h"
 #include "game/views/info_view.h"
 #include "game/views/inventory_view.h"
+#include "game/views/party_places.h"
 #include "game/world/party.h"
 
 using T = TextContainer;
@@ -112,8 +112,7 @@ void EquipmentView::OpenItems() {
 void EquipmentView::OpenInfo() {
     Item* worn = Worn();
     if (!worn || !InfoView::instance) return;
-    const rt::SpriteRef cell = Party::instance ? Party::instance->CellVignette() : nullptr;
-    InfoView::instance->Setup(worn, nullptr, cell, Member(), worn, false);
+    InfoView::instance->Setup(worn, nullptr, nullptr, Member(), worn, false);  // the party's cell
     GameManager::PushView(InfoView::instance);
 }
 

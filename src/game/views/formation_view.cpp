@@ -7,7 +7,7 @@
 #include "game/managers/view_window_manager.h"
 #include "game/rules/character.h"
 #include "game/views/alert_view.h"
-#include "game/views/casting_view.h"
+#include "game/views/party_places.h"
 #include "game/world/party.h"
 
 using T = TextContainer;

@@ -4,7 +4,7 @@
 #include "game/managers/text_container.h"
 #include "game/managers/view_window_manager.h"
 #include "game/rules/character.h"
-#include "game/views/casting_view.h"
+#include "game/views/party_places.h"
 
 void PartyOverView::Destroyed() {
     if (instance == this) instance = nullptr;

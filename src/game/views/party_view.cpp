@@ -11,6 +11,7 @@
 #include "game/views/formation_view.h"
 #include "game/views/inventory_view.h"
 #include "game/views/party_over_view.h"
+#include "game/views/party_places.h"
 #include "game/world/party.h"
 
 using T = TextContainer;

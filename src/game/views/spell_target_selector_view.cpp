@@ -8,7 +8,7 @@
 #include "game/rules/character.h"
 #include "game/rules/items/item.h"
 #include "game/rules/spells/spell.h"
-#include "game/views/casting_view.h"
+#include "game/views/party_places.h"
 #include "runtime/scene/scene_object.h"
 
 using T = TextContainer;
