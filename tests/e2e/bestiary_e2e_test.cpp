@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_app.h"
+#include "e2e/loaded_game.h"
 #include "game/combat/creature.h"
 #include "game/combat/creature_manager.h"
 #include "game/managers/character_manager.h"
@@ -24,51 +24,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class BestiaryAtStartUp : public ::testing::Test {
+class BestiaryAtStartUp : public LoadedGame {
 protected:
-    void SetUp() override {
-        user = fs::temp_directory_path() / ("quorvik_bestiary_e2e_" + std::to_string(::getpid()));
-        fs::create_directories(user);
-    }
-    void TearDown() override {
-        app.reset();
-        GameManager::view = nullptr;
-        ItemManager::items.clear();
-        CharacterManager::characters.clear();
-        CreatureManager::creatures.clear();
-        Party::instance = nullptr;
-        SaveManager::bestiary.reset();
-        std::error_code ignored;
-        fs::remove_all(user, ignored);
-    }
-    void Start() {
-        AppOptions options;
-        options.headless = true;
-        options.dataDir = QUORVIK_SOURCE_DIR "/data";
-        options.userDir = user.string();
-        app = std::make_unique<GameApp>(options);
-        const auto problems = app->Load();
-        ASSERT_TRUE(problems.empty()) << problems.front();
-    }
     void WriteFile(const std::vector<uint8_t>& bytes) {
         std::ofstream out(user / "bestiary.dat", std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     static std::vector<std::string> Listed() {
         std::vector<std::string> names;
-        for (const Creature* creature : SaveManager::bestiary.value()) names.push_back(creature->creatureName);
+        for (const Creature* creature : SaveManager::bestiary.value())
+            names.push_back(creature->creatureName);
         return names;
     }
-
-    fs::path user;
-    std::unique_ptr<GameApp> app;
 };
 
 TEST_F(BestiaryAtStartUp, ListsTheMonstersOfTheFileAndDropsUnknownNames) {
     const auto bytes = EncodeBestiary({"Goblin", "Nobody Knows Me", "Wolf"});
     ASSERT_TRUE(bytes);
     WriteFile(*bytes);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Load());
     ASSERT_TRUE(SaveManager::bestiary);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Goblin", "Wolf"}));
     EXPECT_EQ(SaveManager::bestiaryPath, (user / "bestiary.dat").string());
@@ -76,7 +50,7 @@ TEST_F(BestiaryAtStartUp, ListsTheMonstersOfTheFileAndDropsUnknownNames) {
 
 TEST_F(BestiaryAtStartUp, AnUnreadableFileIsDeletedAndTheListStartsEmpty) {
     WriteFile({0x00, 0x01, 0x00, 0x00, 0x00, 0xff});
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Load());
     ASSERT_TRUE(SaveManager::bestiary);
     EXPECT_TRUE(Listed().empty());
     EXPECT_FALSE(fs::exists(user / "bestiary.dat"));

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_app.h"
+#include "e2e/loaded_game.h"
 #include "game/combat/creature.h"
 #include "game/combat/creature_manager.h"
 #include "game/managers/character_manager.h"
@@ -28,29 +28,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CreatureCatalogue : public ::testing::Test {
+class CreatureCatalogue : public LoadedGame {
 protected:
     void SetUp() override {
-        user = fs::temp_directory_path() / ("quorvik_creatures_" + std::to_string(::getpid()));
-        fs::create_directories(user);
-        AppOptions options;
-        options.headless = true;
-        options.dataDir = QUORVIK_SOURCE_DIR "/data";
-        options.userDir = user.string();
-        app = std::make_unique<GameApp>(options);
-        const auto problems = app->Load();
-        ASSERT_TRUE(problems.empty()) << problems.front();
+        LoadedGame::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Load());
         ASSERT_FALSE(CreatureManager::creatures.empty());
-    }
-    void TearDown() override {
-        app.reset();
-        GameManager::view = nullptr;
-        ItemManager::items.clear();
-        CharacterManager::characters.clear();
-        CreatureManager::creatures.clear();
-        Party::instance = nullptr;
-        std::error_code ignored;
-        fs::remove_all(user, ignored);
     }
     rt::SceneObject* Find(const std::string& path) { return app->GetScene().Find(path); }
 
@@ -61,9 +44,6 @@ protected:
             for (Group group : creature->groups) levels[group].insert(creature->level);
         return levels;
     }
-
-    fs::path user;
-    std::unique_ptr<GameApp> app;
 };
 
 TEST_F(CreatureCatalogue, EveryTemplateIsUsable) {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/game_app.h"
 #include "e2e/game_run.h"
+#include "e2e/loaded_game.h"
 #include "game/encounters/encounter_mini_manager.h"
 #include "game/encounters/encounter_portal.h"
 #include "game/encounters/encounter_records.h"
@@ -135,34 +135,13 @@ TEST(EncountersE2E, APortalWithoutATargetStopsStartUpNamingThePortal) {
 }
 
 // The encounters as the game loads them, checked against the maps they stand on.
-class EncountersContent : public ::testing::Test {
+class EncountersContent : public LoadedGame {
 protected:
     void SetUp() override {
-        static int counter = 0;
-        user = std::filesystem::temp_directory_path() /
-               ("quorvik_encounters_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        AppOptions options;
-        options.headless = true;
-        options.dataDir = QUORVIK_SOURCE_DIR "/data";
-        options.userDir = user.string();
-        app = std::make_unique<GameApp>(options);
-        const auto problems = app->Load();
-        ASSERT_TRUE(problems.empty()) << problems.front();
+        LoadedGame::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Load());
         encounters = app->GetScene().Find("/Encounters");
         ASSERT_NE(encounters, nullptr);
-    }
-    void TearDown() override {
-        app.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(user, ignored);
-        GameManager::view = nullptr;
-        GameManager::explorationView = nullptr;
-        ItemManager::items.clear();
-        CharacterManager::characters.clear();
-        Party::instance = nullptr;
-        MapManager::instance = nullptr;
-        MapManager::currentMap = nullptr;
-        MapManager::maps.clear();
     }
     // The map whose cells hold a scene position.
     static Map* MapAt(const rt::Vec3& position) {
@@ -176,8 +155,6 @@ protected:
         return MapManager::IsLand(MapManager::GetGridPosition(position));
     }
 
-    std::filesystem::path user;
-    std::unique_ptr<GameApp> app;
     rt::SceneObject* encounters = nullptr;
 };
 
