@@ -112,7 +112,7 @@ TEST_F(PartyMoveTest, MovingBackOntoAShipBoardsItAndHidesIt) {
     EXPECT_EQ(boat.GetPosition(), (rt::Cell{2, 5, 0}));
 }
 
-TEST_F(PartyMoveTest, PortalsMoveAndLookAroundRespawnsReviveAndCostTheGold) {
+TEST_F(PartyMoveTest, PortalsMoveAndLookAroundRespawnsReviveInTheirMapsDarknessAndCostTheGold) {
     Character& ada = Member("Ada");
     Ship& boat = MakeShip("Boat", 7, 7);
     StartWorld({&ada});
@@ -129,13 +129,15 @@ TEST_F(PartyMoveTest, PortalsMoveAndLookAroundRespawnsReviveAndCostTheGold) {
     EXPECT_EQ(PartyCell(), (rt::Cell{2, 2, 0}));
     EXPECT_EQ(boat.GetPosition(), (rt::Cell{8, 2, 0}));
     EXPECT_EQ(MapManager::currentMap, map);
-    EXPECT_TRUE(manager->darkness->ActiveSelf());  // found again by position: the darkness stays
+    EXPECT_FALSE(manager->darkness->ActiveSelf());  // fallen in the dark, woken on a lit map
     EXPECT_EQ(party->gold, 0);
     EXPECT_EQ(ada.hpActual, ada.hpFull);
     EXPECT_EQ(ada.spActual, ada.spFull);
     EXPECT_EQ(party->day, 1);
     party->gold = 5;
+    map->dark = true;
     party->Respawn(false);
+    EXPECT_TRUE(manager->darkness->ActiveSelf());
     EXPECT_EQ(party->gold, 5);
     EXPECT_EQ(party->day, 2);
 }

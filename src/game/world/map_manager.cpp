@@ -63,21 +63,22 @@ void MapManager::SetMap(const std::string& mapToSet) {
     if (currentMap) currentMap->Activate();
 }
 
-// Markers sit on cell corners, so a cell on a marker's own line counts as outside.
 void MapManager::SetMap() {
-    currentMap = nullptr;
-    if (!Party::instance) return;
+    currentMap = MapUnderParty();
+    if (currentMap) currentMap->Activate();
+}
+
+// Markers sit on cell corners, so a cell on a marker's own line counts as outside.
+Map* MapManager::MapUnderParty() {
+    if (!Party::instance) return nullptr;
     const rt::Cell cell = Party::instance->GetGridPosition();
     const float cx = static_cast<float>(cell.x), cy = static_cast<float>(cell.y);
     for (Map* map : maps) {
         if (!map->topLeft || !map->bottomRight) continue;
         const rt::Vec3 tl = map->topLeft->WorldPosition(), br = map->bottomRight->WorldPosition();
-        if (tl.x < cx && cx < br.x && br.y < cy && cy < tl.y) {
-            currentMap = map;
-            break;
-        }
+        if (tl.x < cx && cx < br.x && br.y < cy && cy < tl.y) return map;
     }
-    if (currentMap) currentMap->Activate();
+    return nullptr;
 }
 
 std::string MapManager::GetMapID() { return currentMap ? currentMap->Object().Name() : std::string(); }

@@ -56,7 +56,10 @@ public:
     static void StartMusic();
     static void SetMap(Map* mapToSet);
     static void SetMap(const std::string& mapToSet);
+    // Finds the map under the party; the darkness overlay is left as it is.
     static void SetMap();
+    // The first map whose bounds hold the party's cell, or null.
+    static Map* MapUnderParty();
     static std::string GetMapID();
     static void UpdateMap(bool newVisited);
     static void DoRandomEncounter();

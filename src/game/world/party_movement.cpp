@@ -113,7 +113,8 @@ void Party::SetRespawnPosition(const rt::Vec3& newRespawnPosition, const rt::Vec
 void Party::Respawn(bool revive) {
     Object().SetWorldPosition(respawnPosition);
     if (lastShip) lastShip->SetPosition(shipRespawnPosition);
-    MapManager::SetMap();
+    // The party may wake on another map than it fell on: the darkness is that map's.
+    MapManager::SetMap(MapManager::MapUnderParty());
     MapManager::UpdateMap(true);
     ResetSprite();
     if (revive) {
