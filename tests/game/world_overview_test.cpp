@@ -78,17 +78,14 @@ TEST_F(OverviewTest, ShipsShowWhenActiveAndSeenAndThePartyCoversThem) {
     EXPECT_EQ(Cell(5, 5), Map::playerColor);
 }
 
-TEST_F(OverviewTest, AShipBoardedByMovingBackIsHiddenFromTheOverview) {
+TEST_F(OverviewTest, AShipBoardedByMovingBackIsOnTheOverviewAgainOnceLeft) {
     Ship& boat = MakeShip("Boat", 5, 6);
     StartWorld();
     party->gridLastPosition = {5, 6, 0};
     party->MoveBack();
-    party->Move({0, -1});  // ashore again; the ship stays where it was, still hidden
+    party->Move({0, -1});  // ashore again; the ship stays where it was
     party->Move({0, -1});
     ASSERT_EQ(boat.GetPosition(), (rt::Cell{5, 6, 0}));
-    EXPECT_EQ(Cell(5, 6), C64Color::green);
-    boat.Object().SetActive(true);
-    MapManager::UpdateMap(false);
     EXPECT_EQ(Cell(5, 6), Map::shipColor);
 }
 

@@ -97,19 +97,33 @@ TEST_F(PartyMoveTest, EveryTwentiethStepRestsTheLivingAndCountsADay) {
     EXPECT_EQ(fresh.spActual, 5);
 }
 
-TEST_F(PartyMoveTest, MovingBackOntoAShipBoardsItAndHidesIt) {
-    Ship& boat = MakeShip("Boat", 3, 5);
+// Moved back onto a ship, the party boards it and the ship's own object hides until the party is
+// off it; then it is met again like any ship, so it can still be chartered.
+TEST_F(PartyMoveTest, MovingBackOntoAShipBoardsItHiddenUntilThePartyLeavesIt) {
+    Ship& boat = MakeShip("Boat", 5, 5);
+    boat.Object().AddComponent<rt::TriggerArea>().size = {0.5f, 0.5f};
     StartWorld({&Member("Ada")});
-    party->gridLastPosition = {3, 5, 0};
+    std::vector<IEncounter*> met;
+    party->onEncounterEnter.AddListener([&](IEncounter* encounter) { met.push_back(encounter); });
+    party->gridLastPosition = {5, 5, 0};
     party->MoveBack();
-    EXPECT_EQ(PartyCell(), (rt::Cell{3, 5, 0}));
+    EXPECT_EQ(PartyCell(), (rt::Cell{5, 5, 0}));
     EXPECT_EQ(party->ship, &boat);
     EXPECT_FALSE(boat.Object().ActiveSelf());
     EXPECT_EQ(party->steps, 0);
-    // Aboard, moving back takes the ship along.
-    party->gridLastPosition = {2, 5, 0};
+    // Aboard, moving back takes the ship along, still hidden.
+    party->gridLastPosition = {5, 4, 0};
     party->MoveBack();
-    EXPECT_EQ(boat.GetPosition(), (rt::Cell{2, 5, 0}));
+    EXPECT_EQ(boat.GetPosition(), (rt::Cell{5, 4, 0}));
+    EXPECT_FALSE(boat.Object().ActiveSelf());
+    party->Move(kLeft);  // ashore
+    EXPECT_EQ(party->ship, nullptr);
+    EXPECT_TRUE(boat.Object().ActiveSelf());
+    Step();
+    EXPECT_TRUE(met.empty());
+    party->Move(kRight);
+    Step();
+    EXPECT_EQ(met, std::vector<IEncounter*>{&boat});
 }
 
 TEST_F(PartyMoveTest, PortalsMoveAndLookAroundRespawnsReviveInTheirMapsDarknessAndCostTheGold) {

@@ -117,6 +117,9 @@ public:
 
 private:
     void Step(rt::Vec2 direction);
+    void ShowLeftShip();
     void CountStep();
     rt::Cell TargetCell(rt::Vec2 direction) const;
+
+    Ship* hiddenShip = nullptr;  // the ship moving back hid, until the party is off it
 };

@@ -51,6 +51,7 @@ void Party::Move(rt::Vec2 direction) {
         Step(direction);
         ResetSprite();
     }
+    ShowLeftShip();
     CountStep();
     MapManager::UpdateMap(true);
     MapManager::DrawMap();
@@ -74,13 +75,24 @@ void Party::MoveBack() {
         ship->SetPosition(gridLastPosition);
     } else if (Ship* waiting = MapManager::GetShip(gridLastPosition)) {
         ship = waiting;
+        ShowLeftShip();
         ship->Object().SetActive(false);
+        hiddenShip = ship;
         ResetSprite();
     }
 }
 
+// Hidden while the party is aboard, a ship boarded by moving back must show again once the party is
+// off it: hidden, it would be left off the overview and never met, nor chartered, again.
+void Party::ShowLeftShip() {
+    if (!hiddenShip || hiddenShip == ship) return;
+    hiddenShip->Object().SetActive(true);
+    hiddenShip = nullptr;
+}
+
 void Party::Board() {
     ship = MapManager::GetShip(GetGridPosition());
+    ShowLeftShip();
     ResetSprite();
 }
 
@@ -136,6 +148,7 @@ void Party::Reset() {
     characterPositions = {1, 3, 5};
     characterTurnOrder = {0, 1, 2};
     ship = nullptr;
+    ShowLeftShip();
     lastShip = nullptr;
     // The day count carries on: a new game does not turn back the calendar.
     if (startingRespawnPosition) respawnPosition = startingRespawnPosition->WorldPosition();
