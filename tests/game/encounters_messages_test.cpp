@@ -74,6 +74,28 @@ TEST_F(EncounterOKTest, OKHandsOverRewardsEvenBeyondAFullPackAndTakesWhatItAsks)
     EXPECT_EQ(message->state(), State::inactive);
 }
 
+// The scene names catalogue items; the leader gives up every copy of them, and only the leader.
+TEST_F(EncounterOKTest, OKTakesTheLeadersCopiesOfTheNamedCatalogueItems) {
+    Item& letter = MakeTemplate("Letter");
+    Item& ring = MakeTemplate("Ring");
+    Character& companion = Recruit("Companion");
+    const std::vector<Item*> copies = {hero->AddItem(&letter, true, true),
+                                       hero->AddItem(&letter, true, true)};
+    hero->AddItem(&ring, true, true);
+    companion.AddItem(&letter, true, true);
+    message->loseItems = {&letter};
+    message->rewardItems = {&letter};
+    Renew();
+
+    Open(*message);
+    Press(4);
+
+    EXPECT_EQ(Carried(*hero), (std::vector<std::string>{"Ring", "Letter"}));  // the reward is kept
+    for (Item* copy : copies) EXPECT_TRUE(copy->Object().IsDestroyPending());
+    EXPECT_FALSE(letter.Object().IsDestroyPending());
+    EXPECT_EQ(Carried(companion), std::vector<std::string>{"Letter"});
+}
+
 TEST_F(EncounterOKTest, OKAddsGoldButNeverBelowNothing) {
     struct Case {
         int gold, reward, expected;

@@ -57,14 +57,16 @@ void EncounterOK::OnButton(int buttonNumber) {
     if (deactivateAfterTrigger || miniEncounter) Hide();
 }
 
-// The leader takes the reward even beyond a full pack, and gives up what the message asks for.
+// The leader gives up what the message asks for and takes the reward, even beyond a full pack. The
+// scene names catalogue items while the leader carries copies of them, so they are matched by name;
+// giving up comes first, so that a reward of the same name is kept.
 void EncounterOK::TradeItems() {
     Character* leader = Party::instance->characters[0];
     if (!leader) return;
+    for (Item* item : loseItems)
+        if (item) leader->RemoveItemsNamed(item->itemName, true);
     for (Item* copy : itemsInstantiated) leader->AddItem(copy, false, true);
     itemsInstantiated.clear();
-    for (Item* item : loseItems)
-        if (item) leader->RemoveItem(item, true);
 }
 
 void EncounterOK::PayOut() {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "runtime/scene/field_traits.h"
 #include "game/encounters/serializable_encounter.h"
 #include "runtime/assets/asset_fields.h"
 #include "runtime/render/sprite.h"
 #include "runtime/scene/field_set.h"
+#include "runtime/scene/field_traits.h"
 
 class Item;
 
@@ -25,7 +25,7 @@ public:
     std::vector<bool> encounteredSpriteFlips;
     bool miniEncounter = false;
     std::vector<Item*> rewardItems;  // templates; the party gets copies
-    std::vector<Item*> loseItems;    // objects taken from the leader
+    std::vector<Item*> loseItems;    // the leader gives up every item of these names
     int rewardGold = 0;              // negative takes gold, down to none
     bool addDay = false;
     bool heal = false;

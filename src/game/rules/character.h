@@ -118,6 +118,8 @@ public:
     bool HasEquipable(WearableType type) const;
     Item* AddItem(Item* item, bool instantiate, bool overFlowAllowed);
     void RemoveItem(Item* item, bool destroy);
+    // Every carried item of that name: copies match the catalogue item they were made from.
+    void RemoveItemsNamed(std::string itemName, bool destroy);
     void ResetInventory();
     std::optional<std::string> CompareItem(Item* item);
     int GetMaxDamage(const Item* item = nullptr) const;

@@ -120,6 +120,14 @@ void Character::RemoveItem(Item* item, bool destroy) {
     if (destroy && !ItemManager::IsPrototype(item)) GetScene().Destroy(item->Object());
 }
 
+// The name is a copy: it may belong to one of the items removed.
+void Character::RemoveItemsNamed(std::string itemName, bool destroy) {
+    std::vector<Item*> matching;
+    for (Item* carried : inventory)
+        if (carried->itemName == itemName) matching.push_back(carried);
+    for (Item* carried : matching) RemoveItem(carried, destroy);
+}
+
 void Character::ResetInventory() {
     for (Item* item : inventory) {
         UnEquip(item);

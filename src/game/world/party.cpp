@@ -202,10 +202,5 @@ bool Party::HasItem(const Item* item) const { return GetItem(item) != nullptr; }
 void Party::RemoveItem(const Item* item) {
     if (!item) return;
     const std::string name = item->itemName;  // the item may be one of those removed
-    for (Character* c : Members()) {
-        std::vector<Item*> matching;
-        for (Item* carried : c->inventory)
-            if (carried->itemName == name) matching.push_back(carried);
-        for (Item* carried : matching) c->RemoveItem(carried, true);
-    }
+    for (Character* c : Members()) c->RemoveItemsNamed(name, true);
 }
