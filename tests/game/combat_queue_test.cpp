@@ -133,6 +133,27 @@ TEST_F(CombatQueueTest, ALeftOverEmptyEntryIsDroppedAndTheNewStepStarts) {
     EXPECT_EQ(log, std::vector<std::string>{"a"});
 }
 
+// The end of a fight destroys carriers it finds in the queue: each leaves an empty entry in its place,
+// never started and dropped in turn, whether it waited or ran.
+TEST_F(CombatQueueTest, ADestroyedCarrierBecomesAnEmptyEntry) {
+    CombatAction& head = Scripted("head");
+    Scripted("doomed");
+    Scripted("last");
+    scene.Destroy(CombatView::actionQueue[1]->Object());
+    Frames(1, 0.1f);
+    EXPECT_EQ(Queued(), (std::vector<std::string>{"head", "<empty>", "last"}));
+    head.EndAction();
+    EXPECT_EQ(log, (std::vector<std::string>{"head", "last"}));
+    EXPECT_EQ(Queued(), std::vector<std::string>{"last"});
+
+    scene.Destroy(CombatView::actionQueue[0]->Object());
+    Frames(1, 0.1f);
+    EXPECT_EQ(Queued(), std::vector<std::string>{"<empty>"});
+    Scripted("after");
+    EXPECT_EQ(log, (std::vector<std::string>{"head", "last", "after"}));
+    EXPECT_EQ(Queued(), std::vector<std::string>{"after"});
+}
+
 TEST_F(CombatQueueTest, StartingAStepClearsTheNineButtonLabels) {
     QuorvikEngine::SetButtons("A", "B", "C", "D", "E", "F", "G", "H", "I");
     Scripted("a");

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/combat/combat_action.h"
 
+#include <algorithm>
+
 #include "game/combat/combat_view.h"
 #include "game/console/quorvik_engine.h"
 
@@ -23,6 +25,11 @@ void CombatActionObject::Describe(rt::FieldSet<CombatActionObject>& fields) {
 
 void CombatActionObject::Update(float deltaSeconds) {
     if (action) action->Tick(deltaSeconds);
+}
+
+void CombatActionObject::Destroyed() {
+    std::replace(CombatView::actionQueue.begin(), CombatView::actionQueue.end(), this,
+                 static_cast<CombatActionObject*>(nullptr));
 }
 
 void CombatActionObject::StartAction() {

@@ -32,6 +32,8 @@ public:
     bool running = false;
 
     void Update(float deltaSeconds) override;
+    // A carrier destroyed while still queued leaves an empty entry, which the queue drops in turn.
+    void Destroyed() override;
     virtual void StartAction();
     // Leaves the queue; the object goes after the frame and the next step starts at once.
     void EndAction();
