@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,6 @@
 #include "game/combat/combat_map.h"
 #include "game/combat/combat_view.h"
 #include "game/combat/creature.h"
-#include "runtime/core/log.h"
 #include "runtime/scene/scene.h"
 #include "support/scripted_random.h"
 
@@ -202,19 +202,42 @@ TEST_F(CombatQueriesTest, RandomPicksDrawAmongTheLivingThatMatch) {
     EXPECT_EQ(CombatView::GetRandomCombatant(true), nullptr);
 }
 
-TEST_F(CombatQueriesTest, ARandomEmptyCellIsDrawnUntilFreeAndAFullFieldStopsTheDrawing) {
+TEST_F(CombatQueriesTest, ARandomEmptyCellIsDrawnUntilFree) {
     At(1, 1);
     battlefield->blockers = {{2, 2}};
     auto random = Draws({1, 1, 2, 2, 5, 0, 0, 4});
     EXPECT_EQ(CombatView::GetRandomEmptySquare(), (GridPos{5, 0}));
     EXPECT_EQ(CombatView::GetRandomEmptyPosition(), Cell(0, 4));
     EXPECT_TRUE((*random)->Exhausted());
-    std::vector<std::string> logged;
-    rt::Log::SetSink([&](const std::string& line) { logged.push_back(line); });
-    battlefield->walkable = {1, 1, 1, 1};
-    EXPECT_EQ(CombatView::GetRandomEmptySquare(), (GridPos{0, 0}));
-    rt::Log::SetSink({});
-    EXPECT_EQ(logged, std::vector<std::string>{"the battlefield has no empty cell"});
+}
+
+// Cell (0, 0) is taken on each of these fields, so an answer of (0, 0) could not be told from none.
+TEST_F(CombatQueriesTest, AFullFieldHasNoRandomEmptyCellAndDrawsNothing) {
+    std::vector<GridPos> drawnSquare;  // every cell a draw can give, but (0, 0)
+    for (int x = 0; x < CombatView::MAXX; ++x)
+        for (int y = 0; y < CombatView::MAXY; ++y)
+            if (x != 0 || y != 0) drawnSquare.push_back({x, y});
+    struct Case {
+        const char* field;
+        GridRect walkable;
+        std::vector<GridPos> blockers;
+    } cases[] = {
+        {"one cell, taken", {0, 0, 1, 1}, {}},
+        {"all blocked but the taken cell", {0, 0, 2, 1}, {{1, 0}}},
+        {"free cells only beyond the drawn 6 x 6", {0, 0, 7, 7}, drawnSquare},
+    };
+    At(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        battlefield->walkable = c.walkable;
+        battlefield->blockers = c.blockers;
+        auto random = Draws({});
+        EXPECT_EQ(CombatView::GetRandomEmptySquare(), std::nullopt);
+        EXPECT_EQ(CombatView::GetRandomEmptyPosition(), std::nullopt);
+        // With nobody of the aimed-at side there is nowhere to aim an area spell either.
+        EXPECT_EQ(CombatView::GetOptimalAreaSpellPosition(true), std::nullopt);
+        EXPECT_TRUE((*random)->calls.empty());
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/combat/combat_grid.h"
@@ -67,14 +68,16 @@ public:
     static bool IsAdjacent(const Combatant* a, const Combatant* b, bool centerIncluded);
     static bool IsCombatantAround(GridPos position, bool isPlayer);
     static int GetNumberOfAdjacentCombatants(rt::Vec3 pos, bool isPlayer);
-    static rt::Vec3 GetOptimalAreaSpellPosition(bool isPlayer);
+    // None only when the side has no one to hit and no cell is free to aim at instead.
+    static std::optional<rt::Vec3> GetOptimalAreaSpellPosition(bool isPlayer);
     static rt::Vec3 GetSuggestedSummonPosition(rt::Vec3 casterPosition);
     static Combatant* GetNearestCombatant(const Combatant* combatant, bool isPlayer);
     static Combatant* GetRandomCombatant(bool isPlayer);
     static Combatant* GetRandomCombatant();
     static Combatant* GetAdjacentCombatant(const Combatant* source);
-    static GridPos GetRandomEmptySquare();
-    static rt::Vec3 GetRandomEmptyPosition();
+    // None when no cell is free, so that a summons or a teleport can refuse.
+    static std::optional<GridPos> GetRandomEmptySquare();
+    static std::optional<rt::Vec3> GetRandomEmptyPosition();
 
     // The action queue: only the head runs; when it ends the next starts at once.
     static void AddAction(std::unique_ptr<CombatAction> action, bool asNext);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "game/combat/combat_encounter.h"
 #include "game/combat/combat_view.h"
 #include "game/rules/combatant.h"
 #include "game/world/map_manager.h"
-#include "runtime/core/log.h"
 #include "runtime/core/random.h"
 #include "runtime/scene/scene_object.h"
 
@@ -100,8 +100,9 @@ int CombatView::GetNumberOfAdjacentCombatants(rt::Vec3 pos, bool isPlayer) {
     return score;
 }
 
-// `isPlayer` names the side to hit. Without a spot that beats zero, one of the targets is aimed at.
-rt::Vec3 CombatView::GetOptimalAreaSpellPosition(bool isPlayer) {
+// `isPlayer` names the side to hit. Without a spot that beats zero, one of the targets is aimed at;
+// without any target, a free cell, if there is one.
+std::optional<rt::Vec3> CombatView::GetOptimalAreaSpellPosition(bool isPlayer) {
     Combatant* target = GetRandomCombatant(isPlayer);
     if (!target) return GetRandomEmptyPosition();
     int best = 0;
@@ -157,15 +158,12 @@ Combatant* CombatView::GetAdjacentCombatant(const Combatant* source) {
     return RandomOf([source](Combatant& c) { return IsAdjacent(source, &c, false); });
 }
 
-GridPos CombatView::GetRandomEmptySquare() {
+// Drawing on a full battlefield would never end, so it is looked over first.
+std::optional<GridPos> CombatView::GetRandomEmptySquare() {
     bool any = false;
     for (int x = 0; x < MAXX && !any; ++x)
         for (int y = 0; y < MAXY && !any; ++y) any = IsEmpty({x, y});
-    // Drawing on a full battlefield would never end.
-    if (!any) {
-        rt::Log::Error("the battlefield has no empty cell");
-        return {};
-    }
+    if (!any) return std::nullopt;
     GridPos cell;
     do {
         cell.x = rt::Random::Range(0, MAXX);
@@ -174,4 +172,8 @@ GridPos CombatView::GetRandomEmptySquare() {
     return cell;
 }
 
-rt::Vec3 CombatView::GetRandomEmptyPosition() { return CellPosition(GetRandomEmptySquare()); }
+std::optional<rt::Vec3> CombatView::GetRandomEmptyPosition() {
+    const std::optional<GridPos> cell = GetRandomEmptySquare();
+    if (!cell) return std::nullopt;
+    return CellPosition(*cell);
+}
