@@ -192,6 +192,20 @@ TEST_F(CombatSetupTest, ARandomGroupTakesDistinctFreeCells) {
     EXPECT_EQ(enemies[3].bonus, 1);
 }
 
+// Corners written the other way round, on one axis or both, still make the same rectangle.
+TEST_F(CombatSetupTest, ARandomGroupTakesItsCornersInEitherOrder) {
+    const std::pair<GridPos, GridPos> corners[] = {{{6, 6}, {0, 3}}, {{0, 6}, {6, 3}}, {{6, 3}, {0, 6}}};
+    for (const auto& [from, to] : corners) {
+        SCOPED_TRACE(testing::Message() << from.x << ", " << from.y << " to " << to.x << ", " << to.y);
+        encounter->enemiesRandom = {EnemyRandom{2, goblin, 0, from, to}};
+        auto random = Draws({6, 3, 0, 6});
+        std::vector<GridPos> cells;
+        for (const EnemyFixed& enemy : encounter->GetEnemies()) cells.push_back(enemy.position);
+        EXPECT_EQ(cells, (std::vector<GridPos>{{6, 3}, {0, 6}}));
+        EXPECT_EQ((*random)->calls, (std::vector<std::pair<int, int>>{{0, 7}, {3, 7}, {0, 7}, {3, 7}}));
+    }
+}
+
 TEST_F(CombatSetupTest, ARandomGroupOfNoneOrFewerAddsNothingAndDrawsNothing) {
     encounter->enemiesFixed = {EnemyFixed({3, 5}, goblin, 0)};
     for (int amount : {0, -1}) {

@@ -25,6 +25,11 @@ void CombatEncounter::Started() {
     if (!combatMap) combatMap = MapManager::defaultCombatMap;
 }
 
+GridRect EnemyRandom::Area() const {
+    const int left = std::min(minPos.x, maxPos.x), bottom = std::min(minPos.y, maxPos.y);
+    return {left, bottom, std::max(minPos.x, maxPos.x) - left + 1, std::max(minPos.y, maxPos.y) - bottom + 1};
+}
+
 std::vector<EnemyFixed> CombatEncounter::GetEnemies() {
     std::vector<EnemyFixed> enemies;
     if (!combatMap) combatMap = MapManager::defaultCombatMap;
@@ -34,17 +39,18 @@ std::vector<EnemyFixed> CombatEncounter::GetEnemies() {
 }
 
 void CombatEncounter::Scatter(const EnemyRandom& group, std::vector<EnemyFixed>& enemies) const {
+    const GridRect area = group.Area();
     for (int n = 0; n < group.amount; ++n) {
         // Drawing again on a full rectangle would never end; an authoring mistake, so say where.
-        if (!HasFreeCell(group, enemies)) {
+        if (!HasFreeCell(area, enemies)) {
             rt::Log::Error(Object().Path() + ": no free cell left for a random group; " +
                            std::to_string(group.amount - n) + " left out");
             return;
         }
         GridPos cell;
         do {
-            cell.x = rt::Random::Range(group.minPos.x, group.maxPos.x + 1);
-            cell.y = rt::Random::Range(group.minPos.y, group.maxPos.y + 1);
+            cell.x = rt::Random::Range(area.x, area.x + area.width);
+            cell.y = rt::Random::Range(area.y, area.y + area.height);
         } while (!IsFree(cell, enemies));
         enemies.emplace_back(cell, group.creature, group.bonus);
     }
@@ -56,9 +62,9 @@ bool CombatEncounter::IsFree(GridPos cell, const std::vector<EnemyFixed>& enemie
     return !taken && (!combatMap || combatMap->isWalkable(cell));
 }
 
-bool CombatEncounter::HasFreeCell(const EnemyRandom& group, const std::vector<EnemyFixed>& enemies) const {
-    for (int x = group.minPos.x; x <= group.maxPos.x; ++x)
-        for (int y = group.minPos.y; y <= group.maxPos.y; ++y)
+bool CombatEncounter::HasFreeCell(const GridRect& area, const std::vector<EnemyFixed>& enemies) const {
+    for (int x = area.x; x < area.x + area.width; ++x)
+        for (int y = area.y; y < area.y + area.height; ++y)
             if (IsFree({x, y}, enemies)) return true;
     return false;
 }

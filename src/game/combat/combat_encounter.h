@@ -42,6 +42,9 @@ struct EnemyRandom {
     GridPos minPos;
     GridPos maxPos;
 
+    // The rectangle between the two corners, whichever way round they were written.
+    GridRect Area() const;
+
     template <class F>
     static void Members(F&& member) {
         member("amount", &EnemyRandom::amount);
@@ -76,7 +79,7 @@ public:
 private:
     void Scatter(const EnemyRandom& group, std::vector<EnemyFixed>& enemies) const;
     bool IsFree(GridPos cell, const std::vector<EnemyFixed>& enemies) const;
-    bool HasFreeCell(const EnemyRandom& group, const std::vector<EnemyFixed>& enemies) const;
+    bool HasFreeCell(const GridRect& area, const std::vector<EnemyFixed>& enemies) const;
 };
 
 namespace rt {
