@@ -55,14 +55,22 @@ void AudioManager::Created() {
     mVolume = 0;
     sVolume = 0;
     soundAfflict = afflictSound, soundDeath = deathSound, soundHeal = healSound, soundHit = hitSound;
-    soundMiss = missSound, soundProjectile = projectileSound, soundStep = stepSound, soundSummon = summonSound;
+    soundMiss = missSound, soundProjectile = projectileSound, soundStep = stepSound,
+    soundSummon = summonSound;
     soundPop = popSound, soundPoison = poisonSound, soundThump = thumpSound, soundRock = rockSound;
     soundSwitch = switchSound;
+}
+
+// The channels go with the manager's object; a later scene without a manager has nothing to play on.
+void AudioManager::Destroyed() {
+    channel1 = channel2 = soundChannel = activeMusic = passiveMusic = nullptr;
+    fading = false;
 }
 
 void AudioManager::musicVolume(float v) {
     mVolume = v;
     fading = false;
+    if (!activeMusic) return;
     if (v != 0) {
         activeMusic->SetVolume(v);
         if (!activeMusic->IsPlaying() && activeMusic->clip) activeMusic->Play();
@@ -74,11 +82,11 @@ void AudioManager::musicVolume(float v) {
 
 void AudioManager::soundVolume(float v) {
     sVolume = v;
-    soundChannel->SetVolume(v);
+    if (soundChannel) soundChannel->SetVolume(v);
 }
 
 void AudioManager::PlayMusic(const rt::AudioClipPtr& music) {
-    if (!music) return;
+    if (!music || !activeMusic) return;
     if (!activeMusic->clip || mVolume == 0) {
         activeMusic->SetClip(music);
         musicVolume(mVolume);
@@ -93,7 +101,7 @@ void AudioManager::PlayMusic(const rt::AudioClipPtr& music) {
 }
 
 void AudioManager::PlaySound(const rt::AudioClipPtr& sound) {
-    if (sound && sVolume > 0) soundChannel->PlayOneShot(sound);
+    if (sound && sVolume > 0 && soundChannel) soundChannel->PlayOneShot(sound);
 }
 
 void AudioManager::SwitchMusicChannels() {

@@ -15,8 +15,8 @@ public:
     rt::AudioClipPtr afflictSound, deathSound, healSound, hitSound, missSound, projectileSound, stepSound,
         summonSound, popSound, poisonSound, thumpSound, rockSound, switchSound;
 
-    static rt::AudioClipPtr soundAfflict, soundDeath, soundHeal, soundHit, soundMiss, soundProjectile, soundStep,
-        soundSummon, soundPop, soundPoison, soundThump, soundRock, soundSwitch;
+    static rt::AudioClipPtr soundAfflict, soundDeath, soundHeal, soundHit, soundMiss, soundProjectile,
+        soundStep, soundSummon, soundPop, soundPoison, soundThump, soundRock, soundSwitch;
     static bool fading;
     static rt::AudioSource* soundChannel;
     static rt::AudioSource* channel1;
@@ -28,6 +28,7 @@ public:
 
     void Created() override;
     void Update(float deltaSeconds) override;
+    void Destroyed() override;
 
     static void PlayMusic(const rt::AudioClipPtr& music);
     static void PlaySound(const rt::AudioClipPtr& sound);

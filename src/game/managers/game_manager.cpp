@@ -3,6 +3,7 @@
 
 #include "game/combat/strategy.h"
 #include "game/console/quorvik_engine.h"
+#include "game/persistence/save_manager.h"
 
 IView* GameManager::view = nullptr;
 bool GameManager::fastCombat = false;
@@ -34,7 +35,8 @@ void GameManager::Started() {
     if (view) view->StartView(nullptr);
     defaultStrategyStatic = defaultStrategy;
     betterStrategeyStatic = betterStrategey;
-    CombatStrategySlot::current = defaultStrategyStatic;
+    // Also sets the combat strategy and the volumes, which start the music the first view asked for.
+    SaveManager::LoadSettings();
 }
 
 void GameManager::OnButton(int buttonNumber) {

@@ -29,7 +29,10 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
 void SaveManager::Created() {
     bestiary.reset();
     bestiaryPath.clear();
+    preferences = GetScene().Services().preferences;
 }
+
+void SaveManager::Destroyed() { preferences = nullptr; }
 
 void SaveManager::Started() {
     const rt::PersistentFiles* files = GetScene().Services().files;
