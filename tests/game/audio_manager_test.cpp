@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/audio/audio_manager.h"
+#include "runtime/audio/audio_system.h"
 #include "runtime/scene/scene.h"
 #include "support/scripted_random.h"
 
@@ -99,6 +103,46 @@ TEST_F(AudioManagerTest, SoundVolumeSetsTheEffectsChannel) {
     AudioManager::soundVolume(0.25f);
     EXPECT_FLOAT_EQ(AudioManager::soundChannel->volume, 0.25f);
     EXPECT_FLOAT_EQ(AudioManager::soundVolume(), 0.25f);
+}
+
+TEST_F(AudioManagerTest, TheIncomingTuneNeverRisesAboveTheMusicVolume) {
+    AudioManager::musicVolume(0.6f);
+    AudioManager::PlayMusic(town);
+    ScopedRandom random(std::make_shared<ScriptedRandom>(std::vector<int>{}, std::vector<float>{0}));
+    AudioManager::PlayMusic(combat);
+    Frames(1, 4.0f);  // one long frame overshoots the fade
+    EXPECT_FALSE(AudioManager::fading);
+    EXPECT_EQ(AudioManager::activeMusic->clip, combat);
+    EXPECT_FLOAT_EQ(AudioManager::activeMusic->volume, 0.6f);
+}
+
+// The effects channel heard through a mixer, to tell a sound played silently from none at all.
+class AudioManagerMixTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene.Root().AddChild("Audio").AddComponent<AudioManager>();
+        scene.Activate(scene.Root());
+        scene.Start();
+    }
+    float Loudest(int frames) {
+        std::vector<float> out(frames);
+        audio.GetMixer().Render(out.data(), frames);
+        float loudest = 0;
+        for (float sample : out) loudest = std::max(loudest, std::abs(sample));
+        return loudest;
+    }
+    rt::AudioSystem audio{rt::AudioClip::kSampleRate, 1};
+    rt::Scene scene{rt::SceneServices{nullptr, nullptr, nullptr, nullptr, &audio}};
+    rt::AudioClipPtr beep = rt::AudioClip::Make("beep", std::vector<float>(rt::AudioClip::kSampleRate, 0.5f));
+};
+
+TEST_F(AudioManagerMixTest, NoSoundIsPlayedAtSoundVolumeZero) {
+    AudioManager::soundVolume(0);
+    AudioManager::PlaySound(beep);
+    AudioManager::soundVolume(1);  // a sound started silently would be heard from here on
+    EXPECT_EQ(Loudest(64), 0.0f);
+    AudioManager::PlaySound(beep);
+    EXPECT_GT(Loudest(64), 0.1f);
 }
 
 }  // namespace
