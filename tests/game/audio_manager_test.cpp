@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "game/audio/audio_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/audio/audio_manager.h"
 #include "runtime/audio/audio_system.h"
 #include "runtime/scene/scene.h"
 #include "support/scripted_random.h"

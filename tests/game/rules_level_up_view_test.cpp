@@ -108,8 +108,9 @@ TEST_F(LevelUpScreenTest, ShowsTheGainsAndTheFigureInTheFirstEnemySlot) {
         ScopedRandom random(std::make_shared<ScriptedRandom>(std::vector<int>{1, 3, 7}));
         GameManager::OnButton(0);
     }
-    EXPECT_EQ(Shows(windows->text), "Mira levels up!\n<color=#d1e17cff>reached level 2\n\nHP +7\n Accuracy "
-                                    "+1\n Toughness +1\n</color>");
+    EXPECT_EQ(Shows(windows->text),
+              "Mira levels up!\n<color=#d1e17cff>reached level 2\n\nHP +7\n Accuracy +1\n"
+              " Toughness +1\n</color>");
     EXPECT_EQ(SlotShows(3), "Mira");
 }
 

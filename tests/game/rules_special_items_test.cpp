@@ -156,8 +156,9 @@ TEST_F(AcornTest, TheAcornEndsTheQuestOnlyInTheIceRoom) {
 TEST_F(AcornTest, OnlyAPartyOfOneKeepsTheSoloWinOpen) {
     Character& third = Make<Character>(scene.Root().AddChild("Cy"), "Character");
     party->Object().SetWorldPosition({13.5f, 21.5f, 0});
-    const std::pair<Character*, EncounterState> cases[] = {
-        {nullptr, EncounterState::active}, {friendly, EncounterState::inactive}, {&third, EncounterState::inactive}};
+    const std::pair<Character*, EncounterState> cases[] = {{nullptr, EncounterState::active},
+                                                           {friendly, EncounterState::inactive},
+                                                           {&third, EncounterState::inactive}};
     for (auto [joining, soloAfter] : cases) {
         if (joining) party->AddToParty(joining);
         EncounterVoskPhylactery::staticState = EncounterState::none;

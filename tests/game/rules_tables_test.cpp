@@ -114,7 +114,7 @@ TEST(CombatVisuals, StartUpPublishesEverySceneSetting) {
     data.defaultSpellSprite = std::make_shared<rt::Sprite>();
     data.defaultAreaEffectSprite = std::make_shared<rt::Sprite>();
     data.explosionSprite = std::make_shared<rt::Sprite>();
-    const std::pair<rt::SceneObject* DataManager::*, rt::SceneObject**> objects[] = {
+    const std::pair<rt::SceneObject * DataManager::*, rt::SceneObject**> objects[] = {
         {&DataManager::iconHitObject, &DataManager::iconHit},
         {&DataManager::iconMissObject, &DataManager::iconMiss},
         {&DataManager::iconAreaObject, &DataManager::iconArea},

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "game/console/scanline_transparency_button.h"
 #include "game/console_fixture.h"
 #include "runtime/storage/persistent_files.h"
-
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -62,7 +63,8 @@ TEST_F(ScanlineTest, AForeignStoredStateChangesNothingUntilPressed) {
 
 // The switch writes its setting to disk at once, so a game that is killed later still remembers it.
 TEST(ScanlineStore, APressIsWrittenToDiskAtOnce) {
-    const auto folder = std::filesystem::temp_directory_path() / ("scanline_test_" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("scanline_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     rt::PersistentFiles files(folder.string());
     rt::Preferences preferences(&files);
