@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "runtime/audio/audio_system.h"
 #include "runtime/scene/scene.h"
@@ -18,6 +19,10 @@ rt::AudioClipPtr Clip(const char* name, size_t seconds) {
 
 class AudioManagerTest : public ::testing::Test {
 protected:
+    // With a mixer the channels can be heard, not only read back.
+    explicit AudioManagerTest(bool withMixer = false)
+        : audio(withMixer ? std::make_unique<rt::AudioSystem>(rt::AudioClip::kSampleRate, 1) : nullptr),
+          scene(rt::SceneServices{nullptr, nullptr, nullptr, nullptr, audio.get()}) {}
     void SetUp() override {
         scene.Root().AddChild("Audio").AddComponent<AudioManager>();
         scene.Activate(scene.Root());
@@ -26,6 +31,7 @@ protected:
     void Frames(int count, float dt) {
         for (int i = 0; i < count; ++i) scene.Tick(dt);
     }
+    std::unique_ptr<rt::AudioSystem> audio;
     rt::Scene scene;
     rt::AudioClipPtr town = Clip("town", 40), combat = Clip("combat", 30), dungeon = Clip("dungeon", 20);
 };
@@ -118,22 +124,16 @@ TEST_F(AudioManagerTest, TheIncomingTuneNeverRisesAboveTheMusicVolume) {
 }
 
 // The effects channel heard through a mixer, to tell a sound played silently from none at all.
-class AudioManagerMixTest : public ::testing::Test {
+class AudioManagerMixTest : public AudioManagerTest {
 protected:
-    void SetUp() override {
-        scene.Root().AddChild("Audio").AddComponent<AudioManager>();
-        scene.Activate(scene.Root());
-        scene.Start();
-    }
+    AudioManagerMixTest() : AudioManagerTest(true) {}
     float Loudest(int frames) {
         std::vector<float> out(frames);
-        audio.GetMixer().Render(out.data(), frames);
+        audio->GetMixer().Render(out.data(), frames);
         float loudest = 0;
         for (float sample : out) loudest = std::max(loudest, std::abs(sample));
         return loudest;
     }
-    rt::AudioSystem audio{rt::AudioClip::kSampleRate, 1};
-    rt::Scene scene{rt::SceneServices{nullptr, nullptr, nullptr, nullptr, &audio}};
     rt::AudioClipPtr beep = rt::AudioClip::Make("beep", std::vector<float>(rt::AudioClip::kSampleRate, 0.5f));
 };
 
