@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: MIT
+#include "game/audio/audio_manager.h"
+
 #include <gtest/gtest.h>
 
-#include "game/audio/audio_manager.h"
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "runtime/audio/audio_system.h"
 #include "runtime/scene/scene.h"
 #include "support/scripted_random.h"
 
@@ -13,6 +19,10 @@ rt::AudioClipPtr Clip(const char* name, size_t seconds) {
 
 class AudioManagerTest : public ::testing::Test {
 protected:
+    // With a mixer the channels can be heard, not only read back.
+    explicit AudioManagerTest(bool withMixer = false)
+        : audio(withMixer ? std::make_unique<rt::AudioSystem>(rt::AudioClip::kSampleRate, 1) : nullptr),
+          scene(rt::SceneServices{nullptr, nullptr, nullptr, nullptr, audio.get()}) {}
     void SetUp() override {
         scene.Root().AddChild("Audio").AddComponent<AudioManager>();
         scene.Activate(scene.Root());
@@ -21,6 +31,7 @@ protected:
     void Frames(int count, float dt) {
         for (int i = 0; i < count; ++i) scene.Tick(dt);
     }
+    std::unique_ptr<rt::AudioSystem> audio;
     rt::Scene scene;
     rt::AudioClipPtr town = Clip("town", 40), combat = Clip("combat", 30), dungeon = Clip("dungeon", 20);
 };
@@ -99,6 +110,40 @@ TEST_F(AudioManagerTest, SoundVolumeSetsTheEffectsChannel) {
     AudioManager::soundVolume(0.25f);
     EXPECT_FLOAT_EQ(AudioManager::soundChannel->volume, 0.25f);
     EXPECT_FLOAT_EQ(AudioManager::soundVolume(), 0.25f);
+}
+
+TEST_F(AudioManagerTest, TheIncomingTuneNeverRisesAboveTheMusicVolume) {
+    AudioManager::musicVolume(0.6f);
+    AudioManager::PlayMusic(town);
+    ScopedRandom random(std::make_shared<ScriptedRandom>(std::vector<int>{}, std::vector<float>{0}));
+    AudioManager::PlayMusic(combat);
+    Frames(1, 4.0f);  // one long frame overshoots the fade
+    EXPECT_FALSE(AudioManager::fading);
+    EXPECT_EQ(AudioManager::activeMusic->clip, combat);
+    EXPECT_FLOAT_EQ(AudioManager::activeMusic->volume, 0.6f);
+}
+
+// The effects channel heard through a mixer, to tell a sound played silently from none at all.
+class AudioManagerMixTest : public AudioManagerTest {
+protected:
+    AudioManagerMixTest() : AudioManagerTest(true) {}
+    float Loudest(int frames) {
+        std::vector<float> out(frames);
+        audio->GetMixer().Render(out.data(), frames);
+        float loudest = 0;
+        for (float sample : out) loudest = std::max(loudest, std::abs(sample));
+        return loudest;
+    }
+    rt::AudioClipPtr beep = rt::AudioClip::Make("beep", std::vector<float>(rt::AudioClip::kSampleRate, 0.5f));
+};
+
+TEST_F(AudioManagerMixTest, NoSoundIsPlayedAtSoundVolumeZero) {
+    AudioManager::soundVolume(0);
+    AudioManager::PlaySound(beep);
+    AudioManager::soundVolume(1);  // a sound started silently would be heard from here on
+    EXPECT_EQ(Loudest(64), 0.0f);
+    AudioManager::PlaySound(beep);
+    EXPECT_GT(Loudest(64), 0.1f);
 }
 
 }  // namespace

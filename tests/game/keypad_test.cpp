@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "game/console/quit_button.h"
 #include "game/console_fixture.h"
+#include "runtime/input/pointer.h"
 
 namespace {
 
@@ -113,6 +115,38 @@ TEST_F(KeypadTest, EscapeWithoutAnOverlayDoesNothing) {
     engine->exitObject = nullptr;
     KeyFrame({Key::Escape});
     EXPECT_FALSE(exitOverlay->ActiveSelf());
+}
+
+// The overlay's buttons, like the keypad's, act only when the press ends over them.
+TEST_F(KeypadTest, OverlayButtonsActOnlyWhenReleasedOverThem) {
+    auto overlayButton = [&](const std::string& name, float x, bool exit, bool resume) {
+        auto& object = exitOverlay->AddChild(name);
+        object.localPosition = {x, 0, 0};
+        object.AddComponent<rt::PointerArea>();
+        auto& button = object.AddComponent<QuitButton>();
+        button.exit = exit;
+        button.resume = resume;
+    };
+    overlayButton("Resume", -2, false, true);
+    overlayButton("Quit", 2, true, false);
+    KeyFrame({Key::Escape});
+    rt::PointerRouter pointer;
+    for (float x : {-2.0f, 2.0f}) {
+        pointer.Press(scene, {x, 0});
+        pointer.Release(scene, {x, -4});  // dragged off before letting go
+    }
+    EXPECT_TRUE(exitOverlay->ActiveSelf());
+    EXPECT_FALSE(scene.QuitRequested());
+
+    pointer.Press(scene, {-2, 0});
+    pointer.Release(scene, {-2, 0});
+    EXPECT_FALSE(exitOverlay->ActiveSelf());
+    EXPECT_FALSE(scene.QuitRequested());
+    KeyFrame({Key::Escape});
+    pointer.Press(scene, {2, 0});
+    pointer.Release(scene, {2, 0});
+    EXPECT_TRUE(scene.QuitRequested());
+    EXPECT_TRUE(exitOverlay->ActiveSelf());  // quitting alone leaves the overlay up
 }
 
 }  // namespace

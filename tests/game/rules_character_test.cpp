@@ -229,4 +229,38 @@ TEST_F(CharacterTest, SpellPointsAreSpentAndRestoredWithinLimits) {
     EXPECT_EQ(hero.GetPotency(), 3);
 }
 
+TEST_F(CharacterTest, ProjectilesComeFromARangedWeaponAndHitSpellsFromTheWeaponInHand) {
+    struct Case {
+        int meleeMax, rangedMax;
+        bool equipped, shoots;
+    };
+    const Case cases[] = {{4, 0, true, false}, {0, 5, true, true}, {3, 5, true, true}, {0, 5, false, false}};
+    Spell& venom = MakeSpell("Venom", SpellType::Afflict, 1, 2);
+    for (const Case& c : cases) {
+        Item& weapon = Weapon(1, c.meleeMax);
+        weapon.rangedMinDamage = 1;
+        weapon.rangedMaxDamage = c.rangedMax;
+        weapon.projectileSprite = std::make_shared<rt::Sprite>();
+        weapon.hitSpell = &venom;
+        hero.UnEquip(WearableType::Weapon);
+        hero.inventory = {&weapon};
+        if (c.equipped) hero.Equip(&weapon, false);
+        EXPECT_EQ(hero.ProjectileSprite(), c.shoots ? weapon.projectileSprite : nullptr)
+            << c.meleeMax << "/" << c.rangedMax;
+        EXPECT_EQ(hero.HitSpell(), c.equipped ? &venom : nullptr) << c.meleeMax << "/" << c.rangedMax;
+    }
+}
+
+TEST_F(CharacterTest, TheEndOfACombatShowsTheFallenAgainAndRearmsTheirItems) {
+    Item& ring = MakeItem("Ring", WearableType::Amulet);
+    ring.combatSpellUsed = true;
+    hero.inventory = {&ring};
+    hero.Wound(50);
+    hero.UpdateCombatant();
+    ASSERT_FALSE(hero.Object().ActiveSelf());
+    hero.EndCombat();
+    EXPECT_TRUE(hero.Object().ActiveSelf());
+    EXPECT_FALSE(ring.combatSpellUsed);
+}
+
 }  // namespace

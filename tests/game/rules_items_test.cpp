@@ -162,6 +162,7 @@ TEST_F(ItemTextTest, TheDescriptionListsEveryNumberTheItemHas) {
     axe.bonus = 1;
     axe.strengthBonus = 1;
     axe.awarenessBonus = -1;  // -1 + 1 is nothing to show
+    axe.extraMoves = 2;
     axe.extraAttacks = 1;
     Spell& poison = MakeSpell("Venom", SpellType::Afflict, 2, 4);
     poison.effect = SpellEffect::Poisoned;
@@ -170,7 +171,7 @@ TEST_F(ItemTextTest, TheDescriptionListsEveryNumberTheItemHas) {
     EXPECT_EQ(axe.GetDescription(nullptr, nullptr),
               "(Warrior, Ranger)\nMelee damage: 3 - 8\nRanged damage: 2 - 4\n" +
                   TextContainer::InfoItemOnHit +
-                  "\n     Poisoned\nTo hit bonus: 1\nStrength bonus: 2\nExtra attacks: 1\n" +
+                  "\n     Poisoned\nTo hit bonus: 1\nStrength bonus: 2\nExtra moves: 2\nExtra attacks: 1\n" +
                   TextContainer::ColorYellow + "Notched.</color>\n");
 
     Item& wand = MakeItem("Wand");

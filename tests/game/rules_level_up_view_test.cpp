@@ -3,6 +3,8 @@
 #include "game/managers/game_manager.h"
 #include "game/rules/character.h"
 #include "game/views/level_up_view.h"
+#include "game/windows_fixture.h"
+#include "support/scripted_random.h"
 
 namespace {
 
@@ -66,6 +68,50 @@ TEST_F(LevelUpViewTest, TheRerollButtonCountsDownAndThenDisappears) {
     for (int k : {1, 2, 3, 5, 6, 7, 8}) EXPECT_FALSE(buttons[k]->isActive()) << k;
     GameManager::OnButton(4);
     EXPECT_EQ(GameManager::GetView(), &below);
+}
+
+// What the screen shows: the gains as text over the party's cell, the adventurer facing the party.
+class LevelUpScreenTest : public WindowsFixture {
+protected:
+    void SetUp() override {
+        WindowsFixture::SetUp();
+        party.cell = Picture("meadow");
+        hero = &scene.Root().AddChild("Mira").AddComponent<Character>();
+        hero->characterName = "Mira";
+        hero->sprite = Picture("Mira");
+        hero->hpFull = hero->hpActual = 10;
+        hero->attributeStrength = hero->attributeAccuracy = 12;
+        hero->attributeToughness = hero->attributeAwareness = 12;
+        GameManager::view = &below;
+    }
+    void TearDown() override {
+        GameManager::view = nullptr;
+        WindowsFixture::TearDown();
+    }
+    Character* hero = nullptr;
+    Below below;
+};
+
+TEST_F(LevelUpScreenTest, ShowsTheGainsAndTheFigureInTheFirstEnemySlot) {
+    {
+        ScopedRandom random(std::make_shared<ScriptedRandom>(std::vector<int>{0, 0, 5}));
+        ASSERT_TRUE(hero->GainExperience(60, false));
+    }
+    EXPECT_EQ(Shows(windows->text),
+              "Mira levels up!\n<color=#d1e17cff>reached level 2\n\nHP +5\n Strength +2\n</color>");
+    EXPECT_EQ(windows->vignette->GetComponent<rt::SpriteRenderer>()->sprite->source, "meadow");
+    for (int slot = 0; slot < 7; ++slot) EXPECT_EQ(SlotShows(slot), slot == 3 ? "Mira" : "") << slot;
+    EXPECT_FALSE(Slot(3)->flipX);
+
+    // A reroll redraws the text with the new gains.
+    {
+        ScopedRandom random(std::make_shared<ScriptedRandom>(std::vector<int>{1, 3, 7}));
+        GameManager::OnButton(0);
+    }
+    EXPECT_EQ(Shows(windows->text),
+              "Mira levels up!\n<color=#d1e17cff>reached level 2\n\nHP +7\n Accuracy +1\n"
+              " Toughness +1\n</color>");
+    EXPECT_EQ(SlotShows(3), "Mira");
 }
 
 }  // namespace

@@ -97,26 +97,36 @@ TEST_F(SpecialItemTest, ATomeStaysInThePackAfterTeaching) {
     EXPECT_TRUE(hero->CanUse(&tome, false, false, false, false, false));
 }
 
-TEST_F(SpecialItemTest, TheAcornEndsTheQuestOnlyInTheIceRoom) {
-    auto& phylactery =
-        Make<EncounterVoskPhylactery>(scene.Root().AddChild("Phylactery"), "EncounterVoskPhylactery");
-    auto& solo = Make<EncounterOK>(scene.Root().AddChild("WonSolo"), "EncounterOK");
-    auto crystal = std::make_shared<rt::Sprite>(), lich = std::make_shared<rt::Sprite>();
-    auto fire = std::make_shared<rt::Sprite>();
-    auto make = [&] {
+// The acorn of the lich quest, with the ice room at x 10..14, y 20..22.
+class AcornTest : public SpecialItemTest {
+protected:
+    void SetUp() override {
+        SpecialItemTest::SetUp();
+        phylactery =
+            &Make<EncounterVoskPhylactery>(scene.Root().AddChild("Phylactery"), "EncounterVoskPhylactery");
+        solo = &Make<EncounterOK>(scene.Root().AddChild("WonSolo"), "EncounterOK");
+    }
+    ItemAcorn* MakeAcorn() {
         auto& acorn = Carry<ItemAcorn>("ItemAcorn", "Acorn");
         acorn.rectangleIceRoomPosition = {10, 20, 4, 2};
-        acorn.phylactery = &phylactery;
-        acorn.wonSolo = &solo;
+        acorn.phylactery = phylactery;
+        acorn.wonSolo = solo;
         acorn.spriteCrystal = crystal;
         acorn.spriteLich = lich;
         acorn.spriteFire = fire;
         acorn.textSuccess = "It takes root.";
         acorn.textFail = "It burns.";
         return &acorn;
-    };
+    }
+    EncounterVoskPhylactery* phylactery = nullptr;
+    EncounterOK* solo = nullptr;
+    rt::SpriteRef crystal = std::make_shared<rt::Sprite>(), lich = std::make_shared<rt::Sprite>(),
+                  fire = std::make_shared<rt::Sprite>();
+};
+
+TEST_F(AcornTest, TheAcornEndsTheQuestOnlyInTheIceRoom) {
     party->Object().SetWorldPosition({14, 21, 0});  // just outside: the right edge is open
-    make()->UseSpecial(hero);
+    MakeAcorn()->UseSpecial(hero);
     EXPECT_EQ(alert->text, "It burns.");
     ASSERT_EQ(alert->castSprites.size(), 4u);
     EXPECT_EQ(alert->castSprites[3], fire);
@@ -126,20 +136,38 @@ TEST_F(SpecialItemTest, TheAcornEndsTheQuestOnlyInTheIceRoom) {
     GameManager::PopView();
     party->AddToParty(friendly);
     party->Object().SetWorldPosition({10, 20, 0});
-    make()->UseSpecial(hero);
+    MakeAcorn()->UseSpecial(hero);
     EXPECT_EQ(alert->text, "It takes root.");
     EXPECT_EQ(alert->castSprites[3], crystal);
     EXPECT_EQ(alert->castSprites[5], lich);
-    EXPECT_EQ(phylactery.state(), EncounterState::done);
-    EXPECT_FALSE(phylactery.Object().ActiveSelf());
+    EXPECT_EQ(phylactery->state(), EncounterState::done);
+    EXPECT_FALSE(phylactery->Object().ActiveSelf());
     EXPECT_EQ(EncounterVoskAlnwick::state, EncounterState::rescued);
-    EXPECT_EQ(solo.state(), EncounterState::inactive);
+    EXPECT_EQ(solo->state(), EncounterState::inactive);
     EXPECT_TRUE(hero->inventory.empty());
 
     // Once the phylactery is gone, another acorn only burns.
     GameManager::PopView();
-    make()->UseSpecial(hero);
+    MakeAcorn()->UseSpecial(hero);
     EXPECT_EQ(alert->text, "It burns.");
+}
+
+// Winning with companions closes the solo win; alone, it stays open.
+TEST_F(AcornTest, OnlyAPartyOfOneKeepsTheSoloWinOpen) {
+    Character& third = Make<Character>(scene.Root().AddChild("Cy"), "Character");
+    party->Object().SetWorldPosition({13.5f, 21.5f, 0});
+    const std::pair<Character*, EncounterState> cases[] = {{nullptr, EncounterState::active},
+                                                           {friendly, EncounterState::inactive},
+                                                           {&third, EncounterState::inactive}};
+    for (auto [joining, soloAfter] : cases) {
+        if (joining) party->AddToParty(joining);
+        EncounterVoskPhylactery::staticState = EncounterState::none;
+        solo->state(EncounterState::active);
+        MakeAcorn()->UseSpecial(hero);
+        EXPECT_EQ(alert->text, "It takes root.");
+        EXPECT_EQ(solo->state(), soloAfter) << party->Members().size() << " members";
+        GameManager::PopView();
+    }
 }
 
 }  // namespace

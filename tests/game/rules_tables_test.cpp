@@ -5,6 +5,7 @@
 
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
+#include "game/ui/cursor.h"
 #include "runtime/render/sprite_renderer.h"
 #include "runtime/scene/scene.h"
 #include "support/scripted_random.h"
@@ -105,6 +106,39 @@ TEST(CombatVisuals, AreaIconFallsBackToTheDefaultPictureAndTakesItsDrawingOrder)
     data.Created();
     DataManager::SetIconAreaSprite(nullptr, true);
     EXPECT_EQ(renderer.sprite, own);
+}
+
+TEST(CombatVisuals, StartUpPublishesEverySceneSetting) {
+    rt::Scene scene;
+    auto& data = scene.Root().AddChild("Managers").AddComponent<DataManager>();
+    data.defaultSpellSprite = std::make_shared<rt::Sprite>();
+    data.defaultAreaEffectSprite = std::make_shared<rt::Sprite>();
+    data.explosionSprite = std::make_shared<rt::Sprite>();
+    const std::pair<rt::SceneObject * DataManager::*, rt::SceneObject**> objects[] = {
+        {&DataManager::iconHitObject, &DataManager::iconHit},
+        {&DataManager::iconMissObject, &DataManager::iconMiss},
+        {&DataManager::iconAreaObject, &DataManager::iconArea},
+        {&DataManager::iconMagicObject, &DataManager::iconMagic},
+        {&DataManager::iconPoisonObject, &DataManager::iconPoison}};
+    for (auto [setting, published] : objects) data.*setting = &scene.Root().AddChild("Icon");
+    auto& cursorObject = scene.Root().AddChild("Cursor");
+    Cursor& cursor = cursorObject.AddComponent<Cursor>();
+    auto& targetingObject = scene.Root().AddChild("Targeting");
+    Cursor& targeting = targetingObject.AddComponent<Cursor>();
+    data.cursorObject = &cursorObject;
+    data.targetingCursorObject = &targetingObject;
+    scene.Activate(scene.Root());
+    scene.Start();
+
+    EXPECT_EQ(DataManager::spellIcon, data.defaultSpellSprite);
+    EXPECT_EQ(DataManager::defaultIconAreaEffectSprite, data.defaultAreaEffectSprite);
+    EXPECT_EQ(DataManager::explosionIconSprite, data.explosionSprite);
+    for (auto [setting, published] : objects) EXPECT_EQ(*published, data.*setting);
+    EXPECT_EQ(DataManager::cursor, &cursor);
+    EXPECT_EQ(DataManager::targetingCursor, &targeting);
+    data.Created();  // a later scene starts from nothing
+    EXPECT_EQ(DataManager::spellIcon, nullptr);
+    EXPECT_EQ(DataManager::cursor, nullptr);
 }
 
 }  // namespace

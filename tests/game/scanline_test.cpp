@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "game/console/scanline_transparency_button.h"
 #include "game/console_fixture.h"
+#include "runtime/storage/persistent_files.h"
 
 namespace {
 
@@ -54,6 +59,23 @@ TEST_F(ScanlineTest, AForeignStoredStateChangesNothingUntilPressed) {
     sw.OnPointerDown();
     EXPECT_EQ(ScanlineTransparencyButton::state, 0);
     EXPECT_EQ(sw.sprite->sprite->source, "s0");
+}
+
+// The switch writes its setting to disk at once, so a game that is killed later still remembers it.
+TEST(ScanlineStore, APressIsWrittenToDiskAtOnce) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("scanline_test_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    rt::PersistentFiles files(folder.string());
+    rt::Preferences preferences(&files);
+    rt::Scene scene{rt::SceneServices{nullptr, &preferences, &files, nullptr, nullptr}};
+    auto& sw = scene.Root().AddChild("Switch").AddComponent<ScanlineTransparencyButton>();
+    scene.Activate(scene.Root());
+    scene.Start();
+    sw.OnPointerDown();
+    sw.OnPointerDown();
+    EXPECT_EQ(rt::Preferences(&files).GetInt("ScanlineTransparency", -1), 2);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
