@@ -48,12 +48,16 @@ TEST_F(BestiaryAtStartUp, ListsTheMonstersOfTheFileAndDropsUnknownNames) {
     EXPECT_EQ(SaveManager::bestiaryPath, (user / "bestiary.dat").string());
 }
 
-TEST_F(BestiaryAtStartUp, AnUnreadableFileIsDeletedAndTheListStartsEmpty) {
+TEST_F(BestiaryAtStartUp, AnUnreadableFileIsMovedAsideAndTheListStartsEmpty) {
     WriteFile({0x00, 0x01, 0x00, 0x00, 0x00, 0xff});
     ASSERT_NO_FATAL_FAILURE(Load());
     ASSERT_TRUE(SaveManager::bestiary);
     EXPECT_TRUE(Listed().empty());
     EXPECT_FALSE(fs::exists(user / "bestiary.dat"));
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(user))
+        kept += entry.path().filename().string().rfind("bestiary.dat.unreadable-", 0) == 0;
+    EXPECT_EQ(kept, 1);
 }
 
 }  // namespace

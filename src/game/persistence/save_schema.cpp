@@ -11,3 +11,13 @@ const std::shared_ptr<const nrbf::Schema>& SaveSchema() {
     }();
     return schema;
 }
+
+nrbf::DecodeOptions SaveDecodeOptions(std::string rootClass) {
+    nrbf::DecodeOptions options;
+    options.rootClass = std::move(rootClass);
+    options.maxArrayLength = kMaxSavedArrayLength;
+    options.maxArrayLengthReason =
+        "no array of a saved game is longer; the longest, a map's visited flags, has one per cell, and no "
+        "map has more than 4096 x 4096 cells";
+    return options;
+}
