@@ -19,6 +19,7 @@
 #include "game/persistence/bestiary_file.h"
 #include "game/persistence/save_manager.h"
 #include "game/world/party.h"
+#include "support/file_faults.h"
 
 namespace {
 
@@ -54,10 +55,7 @@ TEST_F(BestiaryAtStartUp, AnUnreadableFileIsMovedAsideAndTheListStartsEmpty) {
     ASSERT_TRUE(SaveManager::bestiary);
     EXPECT_TRUE(Listed().empty());
     EXPECT_FALSE(fs::exists(user / "bestiary.dat"));
-    int kept = 0;
-    for (const auto& entry : fs::directory_iterator(user))
-        kept += entry.path().filename().string().rfind("bestiary.dat.unreadable-", 0) == 0;
-    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(NamesStartingWith(user, "bestiary.dat.unreadable-").size(), 1u);
 }
 
 }  // namespace
