@@ -358,6 +358,8 @@ struct Unreadable {
     const char* says;  // what the warning gives as the reason
 };
 
+void PrintTo(const Unreadable& value, std::ostream* out) { *out << value.name; }
+
 Unreadable Stored(const char* name, std::function<Bytes()> bytes, const char* says) {
     return {name, [bytes](const fs::path& file) { WriteBytes(file, bytes()); }, says};
 }

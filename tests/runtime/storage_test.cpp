@@ -123,6 +123,8 @@ struct WriteFault {
     const char* says;
 };
 
+void PrintTo(const WriteFault& value, std::ostream* out) { *out << value.name; }
+
 const WriteFault kWriteFaults[] = {
     {"NoSpace",
      [](rt::FileCalls& c, int code) {
@@ -236,6 +238,8 @@ struct BadPreferences {
     std::function<void(const fs::path& file)> make;
     const char* says;
 };
+
+void PrintTo(const BadPreferences& value, std::ostream* out) { *out << value.name; }
 
 void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 

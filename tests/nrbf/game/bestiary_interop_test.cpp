@@ -37,6 +37,8 @@ struct Bestiary {
     std::vector<std::string> monsters;
 };
 
+void PrintTo(const Bestiary& value, std::ostream* out) { *out << value.name; }
+
 std::vector<std::string> Many() {
     std::vector<std::string> names;
     for (int i = 0; i < 300; ++i) names.push_back("Monster " + std::to_string(i));
