@@ -18,12 +18,12 @@ constexpr const char* kBestiaryFile = "bestiary.dat";
 void SaveManager::Created() {
     bestiary.reset();
     bestiaryPath.clear();
-    keepBestiaryFile = false;
 }
 
 void SaveManager::Started() {
     const rt::PersistentFiles* files = GetScene().Services().files;
     bestiaryPath = files ? files->Folder() + "/" + kBestiaryFile : std::string();
+    keepBestiaryFile = false;
 }
 
 bool SaveManager::Listed(const Creature* creature) {
