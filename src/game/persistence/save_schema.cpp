@@ -17,7 +17,7 @@ nrbf::DecodeOptions SaveDecodeOptions(std::string rootClass) {
     options.rootClass = std::move(rootClass);
     options.maxArrayLength = kMaxSavedArrayLength;
     options.maxArrayLengthReason =
-        "no array of a saved game is longer; the longest, a map's visited flags, has one per cell, and no "
-        "map has more than 4096 x 4096 cells";
+        "no array of a saved game is longer; the longest, a map's visited flags, has one per cell, and "
+        "4096 x 4096 cells are far more than any map of the game has";
     return options;
 }
