@@ -105,21 +105,21 @@ NodeId Graph::NewBooleanArray(std::vector<uint8_t> values) {
     return AddNode(std::move(a));
 }
 
-NodeId Graph::NewStringArray(std::vector<NodeId> strings) {
+NodeId Graph::NewStringArray(const std::vector<NodeId>& strings) {
     if (!ValidRefs(strings, true, {})) Misuse("string array holds a node that is not a string");
     ArrayNode a;
     a.kind = Kind::kStringArray;
-    a.nodes = std::move(strings);
+    a.nodes = NodeList(strings);
     return AddNode(std::move(a));
 }
 
-NodeId Graph::NewObjectArray(std::string className, std::vector<NodeId> objects) {
+NodeId Graph::NewObjectArray(std::string className, const std::vector<NodeId>& objects) {
     if (!schema_->Find(className)) Misuse("array of unknown class " + className);
     if (!ValidRefs(objects, false, className)) Misuse("array of " + className + " holds another node");
     ArrayNode a;
     a.kind = Kind::kObjectArray;
     a.typeName = std::move(className);
-    a.nodes = std::move(objects);
+    a.nodes = NodeList(objects);
     return AddNode(std::move(a));
 }
 

@@ -12,13 +12,10 @@
 
 #include "nrbf/boxed.h"
 #include "nrbf/error.h"
+#include "nrbf/node_list.h"
 #include "nrbf/schema.h"
 
 namespace nrbf {
-
-// Index of a node in its graph.
-using NodeId = uint32_t;
-inline constexpr NodeId kNoNode = 0xFFFFFFFF;  // a null reference
 
 // A member value: a number inline, or a reference to a string, array or record node.
 class Value {
@@ -62,7 +59,7 @@ struct ArrayNode {
     std::vector<int32_t> ints;   // kInt32Array and kEnumArray
     std::vector<float> floats;   // kSingleArray
     std::vector<uint8_t> bools;  // kBooleanArray, 0 or 1
-    std::vector<NodeId> nodes;   // kStringArray and kObjectArray, kNoNode for null
+    NodeList nodes;              // kStringArray and kObjectArray
 
     size_t size() const;
 };
@@ -88,8 +85,8 @@ public:
     NodeId NewInt32Array(std::vector<int32_t> values);
     NodeId NewSingleArray(std::vector<float> values);
     NodeId NewBooleanArray(std::vector<uint8_t> values);
-    NodeId NewStringArray(std::vector<NodeId> strings);
-    NodeId NewObjectArray(std::string className, std::vector<NodeId> objects);
+    NodeId NewStringArray(const std::vector<NodeId>& strings);
+    NodeId NewObjectArray(std::string className, const std::vector<NodeId>& objects);
     NodeId NewEnumArray(std::string enumName, std::vector<int32_t> values);
 
     void Set(NodeId object, std::string_view member, Value value);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -16,9 +17,11 @@ namespace nrbf {
 struct DecodeOptions {
     // The class the root record must have; empty accepts any class of the schema.
     std::string rootClass;
-    // Null runs cost a few bytes for any number of nulls; this caps how many the arrays of one
-    // stream may unpack, so a tiny stream cannot ask for gigabytes.
-    int64_t maxNullElements = int64_t{1} << 24;
+    // The longest array the caller's records can hold, and why: a longer one is refused with that
+    // reason. Reading costs memory only for what the stream really carries, whatever its arrays
+    // claim; this bounds what walking the elements of an array can cost the caller.
+    int32_t maxArrayLength = std::numeric_limits<int32_t>::max();
+    std::string maxArrayLengthReason = "the most the format allows";
 };
 
 // Builds the object graph of a stream, checking every record against the schema: class names,

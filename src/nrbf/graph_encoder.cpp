@@ -45,7 +45,7 @@ private:
     void EncodeString(NodeId node);
     void EncodeQueued(NodeId node);
     void EncodeEnum(const std::string& enumName, int32_t value);
-    void EncodeElements(const std::vector<NodeId>& nodes, bool strings);
+    void EncodeElements(const NodeList& nodes, bool strings);
     void NullRun(int32_t count);
     std::shared_ptr<const ClassLayout> LayoutOf(const ClassDef& cls) const;
     TypeInfo TypeOf(const MemberType& type) const { return WireType(type, libraryId_); }
@@ -198,21 +198,12 @@ void Encoder::NullRun(int32_t count) {
     sink_.Nulls(count <= 255 ? RecordType::kObjectNullMultiple256 : RecordType::kObjectNullMultiple, count);
 }
 
-void Encoder::EncodeElements(const std::vector<NodeId>& nodes, bool strings) {
-    int32_t nulls = 0;
-    for (NodeId node : nodes) {
-        if (node == kNoNode) {
-            ++nulls;
-            continue;
-        }
-        if (nulls > 0) NullRun(std::exchange(nulls, 0));
-        if (strings) {
-            EncodeString(node);
-        } else {
-            EncodeQueued(node);
-        }
-    }
-    if (nulls > 0) NullRun(nulls);
+void Encoder::EncodeElements(const NodeList& nodes, bool strings) {
+    nodes.ForEachRun([&](NodeId node, size_t count) {
+        if (node == kNoNode) return NullRun(static_cast<int32_t>(count));
+        if (strings) return EncodeString(node);
+        EncodeQueued(node);
+    });
 }
 
 }  // namespace
@@ -239,7 +230,8 @@ static size_t SizeHint(const Graph& graph) {
     for (NodeId id = 0; id < graph.size(); ++id) {
         if (const StringNode* s = graph.string(id)) bytes += s->text.size() + 10;
         if (const ArrayNode* a = graph.array(id))
-            bytes += a->ints.size() * 4 + a->floats.size() * 4 + a->bools.size() + a->nodes.size() * 5 + 32;
+            bytes += a->ints.size() * 4 + a->floats.size() * 4 + a->bools.size() +
+                     a->nodes.present().size() * 5 + 32;
         if (const ObjectNode* o = graph.object(id)) bytes += o->members.size() * 16 + 16;
     }
     return bytes;

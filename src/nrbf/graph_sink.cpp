@@ -71,7 +71,7 @@ void GraphSink::Store(Value value) {
             if (array.kind == Kind::kEnumArray) {
                 array.ints.push_back(value.AsInt32());
             } else {
-                array.nodes.push_back(value.AsNode());
+                array.nodes.Append(value.AsNode());
             }
             break;
         }
@@ -231,14 +231,15 @@ void GraphSink::Reference(int32_t id) {
 void GraphSink::Nulls(RecordType, int32_t count) {
     const MemberType* expected = Expected();
     if (!expected || !IsReferenceKind(expected->kind)) MismatchHere("a null where a value belongs");
-    if (frames_.back().type == Frame::Type::kArray) {
-        nulls_ += count;
-        if (nulls_ > options_.maxNullElements)
-            Fail(ErrorCode::kLimitExceeded, Where() + ": too many nulls in arrays");
-    } else if (count != 1) {
-        MismatchHere("a null run stands for one value");
+    Frame& top = frames_.back();
+    if (top.type != Frame::Type::kArray) {
+        if (count != 1) MismatchHere("a null run stands for one value");
+        return Store(Value::Null());
     }
-    for (int32_t i = 0; i < count; ++i) Store(Value::Null());
+    // A run stays a run: its nulls cost nothing one by one.
+    (*std::get<Boxed<ArrayNode>>(graph_.mutable_node(top.node)))
+        .nodes.AppendNulls(static_cast<size_t>(count));
+    top.index += static_cast<size_t>(count);
 }
 
 void GraphSink::End() {

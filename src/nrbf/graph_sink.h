@@ -64,6 +64,7 @@ private:
     void CheckFits(NodeId node, const MemberType& type) const;
     MemberType InferArray(const ArrayRecord& head) const;
     void FillRaw(ArrayNode& node, std::span<const uint8_t> raw) const;
+    void CheckLength(const ArrayRecord& head) const;
 
     Graph graph_;
     DecodeOptions options_;
@@ -74,7 +75,6 @@ private:
     std::vector<std::pair<const ClassLayout*, const ClassDef*>> checked_;
     std::vector<Frame> frames_;
     MemberType element_;  // scratch for Expected() inside arrays
-    int64_t nulls_ = 0;
     bool ended_ = false;
 };
 

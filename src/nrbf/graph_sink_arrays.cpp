@@ -85,17 +85,27 @@ void GraphSink::BeginArray(const ArrayRecord& head, std::span<const uint8_t> raw
         MismatchHere("expected a single-dimension array");
     if (!ElementFits(head, type))
         MismatchHere(std::string("array elements are not ") + KindName(ElementKind(type.kind)));
+    CheckLength(head);
     const NodeId node = NodeOf(head.id, type);
     Define(node);
     Store(Value::Node(node));
     ArrayNode& array = *std::get<Boxed<ArrayNode>>(graph_.mutable_node(node));
     FillRaw(array, raw);
-    if (type.kind == Kind::kStringArray || type.kind == Kind::kObjectArray) {
-        array.nodes.reserve(static_cast<size_t>(std::min<int64_t>(head.lengths[0], 1 << 16)));
-    } else if (type.kind == Kind::kEnumArray) {
+    // Every enum element is a record of its own in the stream, so what is reserved arrives; string
+    // and record arrays can be one null run, and grow with what they hold.
+    if (type.kind == Kind::kEnumArray) {
         array.ints.reserve(static_cast<size_t>(std::min<int64_t>(head.lengths[0], 1 << 16)));
     }
     frames_.push_back(Frame{Frame::Type::kArray, node, nullptr, 0, head.lengths[0]});
+}
+
+void GraphSink::CheckLength(const ArrayRecord& head) const {
+    const int32_t length = head.lengths[0];
+    if (length <= options_.maxArrayLength) return;
+    Fail(ErrorCode::kLimitExceeded, Where() + ": array " + std::to_string(head.id) + " has " +
+                                        std::to_string(length) + " elements, more than " +
+                                        std::to_string(options_.maxArrayLength) + ": " +
+                                        options_.maxArrayLengthReason);
 }
 
 void GraphSink::EndArray() {

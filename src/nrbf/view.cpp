@@ -113,6 +113,16 @@ std::optional<std::string_view> ArrayView::String(size_t index) const {
     return std::string_view(s->text);
 }
 
+std::vector<std::string_view> ArrayView::NonNullStrings() const {
+    std::vector<std::string_view> strings;
+    if (!Is(Kind::kStringArray)) return strings;
+    strings.reserve(array_->nodes.present().size());
+    for (NodeId node : array_->nodes.present()) {
+        if (const StringNode* s = graph_->string(node)) strings.emplace_back(s->text);
+    }
+    return strings;
+}
+
 View ArrayView::Object(size_t index) const {
     if (!Is(Kind::kObjectArray) || !InRange(index)) return View(*graph_, kNoNode, *log_);
     return View(*graph_, array_->nodes[index], *log_);

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "nrbf/error.h"
 #include "nrbf/graph.h"
@@ -70,6 +71,9 @@ public:
     std::span<const uint8_t> Bools() const;                      // a Boolean array, 0 or 1
     std::span<const int32_t> Enums() const;                      // an enum array
     std::optional<std::string_view> String(size_t index) const;  // nullopt for a null element
+    // The elements of a string array that are not null, in order: a walk that costs what the
+    // stream holds, however many nulls the array claims.
+    std::vector<std::string_view> NonNullStrings() const;
     View Object(size_t index) const;
 
 private:

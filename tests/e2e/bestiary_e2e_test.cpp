@@ -19,6 +19,7 @@
 #include "game/persistence/bestiary_file.h"
 #include "game/persistence/save_manager.h"
 #include "game/world/party.h"
+#include "support/file_faults.h"
 
 namespace {
 
@@ -48,12 +49,13 @@ TEST_F(BestiaryAtStartUp, ListsTheMonstersOfTheFileAndDropsUnknownNames) {
     EXPECT_EQ(SaveManager::bestiaryPath, (user / "bestiary.dat").string());
 }
 
-TEST_F(BestiaryAtStartUp, AnUnreadableFileIsDeletedAndTheListStartsEmpty) {
+TEST_F(BestiaryAtStartUp, AnUnreadableFileIsMovedAsideAndTheListStartsEmpty) {
     WriteFile({0x00, 0x01, 0x00, 0x00, 0x00, 0xff});
     ASSERT_NO_FATAL_FAILURE(Load());
     ASSERT_TRUE(SaveManager::bestiary);
     EXPECT_TRUE(Listed().empty());
     EXPECT_FALSE(fs::exists(user / "bestiary.dat"));
+    EXPECT_EQ(NamesStartingWith(user, "bestiary.dat.unreadable-").size(), 1u);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The bestiary: which monsters the player has defeated, kept in a file across games.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -21,11 +23,23 @@
 #include "runtime/core/log.h"
 #include "runtime/scene/scene.h"
 #include "runtime/storage/persistent_files.h"
+#include "support/file_faults.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// A bestiary file whose list is one run of nulls: some 150 bytes, however many nulls.
+Bytes BestiaryOfNulls(int32_t nulls) {
+    nrbf::Stream stream = *nrbf::ReadStream(*EncodeBestiary({"Orc"}));
+    nrbf::ArrayRecord* array = stream.records.at(2).Array();
+    array->lengths = {nulls};
+    array->elements = {nrbf::Record{{}, nrbf::NullRecord{nrbf::RecordType::kObjectNullMultiple, nulls}}};
+    return *nrbf::WriteStream(stream);
+}
 
 // A data folder of its own, a monster catalogue and a started SaveManager. The components' hooks are
 // called directly so the creatures' own start-up (hit point draws) stays out of these tests.
@@ -76,9 +90,13 @@ protected:
     }
 
     fs::path File() const { return folder / "bestiary.dat"; }
-    Bytes FileBytes() const {
-        std::ifstream in(File(), std::ios::binary);
+    static Bytes BytesOf(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    Bytes FileBytes() const { return BytesOf(File()); }
+    std::vector<std::string> SetAside() const {
+        return NamesStartingWith(folder, "bestiary.dat.unreadable-");
     }
     void WriteFile(const Bytes& bytes) const {
         std::ofstream(File(), std::ios::binary)
@@ -204,13 +222,105 @@ TEST_F(BestiaryTest, TheWrittenStreamIsOneSaveStateBestiaryWithAMonstersStringAr
     EXPECT_TRUE(errors.ok());
 }
 
-TEST_F(BestiaryTest, AnUnwritableFileIsReportedAndTheListKept) {
+TEST_F(BestiaryTest, AnUnwritableFileIsReportedWithTheReasonAndTheListKept) {
     SaveManager::bestiaryPath = (folder / "missing" / "bestiary.dat").string();
     Defeat(Template("Orc"));
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find(SaveManager::bestiaryPath), std::string::npos) << log[0];
-    EXPECT_NE(log[0].find("cannot write"), std::string::npos) << log[0];
+    EXPECT_THAT(log[0],
+                HasSubstr("cannot write " + SaveManager::bestiaryPath + ": No such file or directory"));
     EXPECT_EQ(Listed(), std::vector<std::string>{"Orc"});
+}
+
+TEST_F(BestiaryTest, AFullDiskIsNamedAndTheOldFileKept) {
+    Defeat(Template("Orc"));
+    const Bytes before = FileBytes();
+    {
+        ScopedFileCalls fault;
+        fault.calls().write = [](int, const void*, size_t) -> ssize_t {
+            errno = ENOSPC;
+            return -1;
+        };
+        Defeat(Template("Wolf"));
+    }
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_THAT(log[0], HasSubstr("No space left on device"));
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_EQ(NamesStartingWith(folder, "bestiary.dat"), std::vector<std::string>{"bestiary.dat"});
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Orc", "Wolf"}));
+}
+
+TEST_F(BestiaryTest, InAReadOnlyFolderAnUnreadableFileStaysAndNothingClaimsOtherwise) {
+    WriteFile({0x00, 0x01, 0x02});
+    {
+        ReadOnlyFolder readOnly(folder);
+        EXPECT_FALSE(SaveManager::LoadBestiary());
+        Defeat(Template("Orc"));
+    }
+    EXPECT_EQ(FileBytes(), (Bytes{0x00, 0x01, 0x02}));
+    EXPECT_TRUE(SetAside().empty());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_THAT(log[0], HasSubstr(File().string()));
+    EXPECT_THAT(log[0], HasSubstr("could not be moved aside"));
+    EXPECT_THAT(log[0], HasSubstr("Permission denied"));
+    EXPECT_THAT(log[0], Not(HasSubstr("deleted")));
+    EXPECT_THAT(log[0], Not(HasSubstr("moved it aside")));
+}
+
+TEST_F(BestiaryTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    WriteFile({0x00, 0x01, 0x02});
+    {
+        ScopedFileCalls fault;
+        const auto rename = fault.real().rename;
+        fault.calls().rename = [rename](const char* from, const char* to) {
+            if (std::string(to).find(".unreadable-") == std::string::npos) return rename(from, to);
+            errno = EBUSY;
+            return -1;
+        };
+        EXPECT_FALSE(SaveManager::LoadBestiary());
+        Defeat(Template("Orc"));
+    }
+    EXPECT_EQ(FileBytes(), (Bytes{0x00, 0x01, 0x02}));
+    EXPECT_TRUE(SetAside().empty());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_THAT(log[0], HasSubstr("Device or resource busy"));
+    EXPECT_EQ(Listed(), std::vector<std::string>{"Orc"});
+}
+
+TEST_F(BestiaryTest, InAReadOnlyFolderAFailedSaveSaysWhy) {
+    {
+        ReadOnlyFolder readOnly(folder);
+        Defeat(Template("Orc"));
+    }
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_THAT(log[0], HasSubstr("cannot write " + File().string() + ": Permission denied"));
+}
+
+TEST_F(BestiaryTest, EachUnreadableFileGetsANameOfItsOwn) {
+    WriteFile({0x01});
+    EXPECT_FALSE(SaveManager::LoadBestiary());
+    WriteFile({0x02});
+    EXPECT_FALSE(SaveManager::LoadBestiary());
+    const auto aside = SetAside();
+    ASSERT_EQ(aside.size(), 2u);
+    std::vector<Bytes> kept = {BytesOf(folder / aside[0]), BytesOf(folder / aside[1])};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<Bytes>{{0x01}, {0x02}}));
+}
+
+// A run of nulls costs its few bytes however long it is; an array longer than any a saved game holds
+// is refused with that reason.
+TEST_F(BestiaryTest, NullRunsAreReadForNothingAndOverlongListsRefusedWithTheReason) {
+    WriteFile(BestiaryOfNulls(kMaxSavedArrayLength));
+    EXPECT_TRUE(SaveManager::LoadBestiary());
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_TRUE(log.empty());
+
+    WriteFile(BestiaryOfNulls(kMaxSavedArrayLength + 1));
+    EXPECT_FALSE(SaveManager::LoadBestiary());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_THAT(log[0],
+                HasSubstr("16777217 elements, more than 16777216: no array of a saved game is longer"));
+    EXPECT_EQ(SetAside().size(), 1u);
 }
 
 // A stream of one record of the given class and member, in our library.
@@ -237,42 +347,110 @@ Bytes Garbage() {
     return bytes;
 }
 
-struct Corrupt {
-    const char* name;
-    std::function<Bytes()> bytes;
-};
-
-const Corrupt kCorrupt[] = {
-    {"Empty", [] { return Bytes{}; }},
-    {"Truncated", Truncated},
-    {"Garbage", Garbage},
-    {"WrongRootClass",
-     [] {
-         return OneRecord("SaveStateParty", nrbf::type::StringArray(),
-                          [](nrbf::Graph& g) { return g.NewStringArray({g.NewString("Orc")}); });
-     }},
-    {"WrongMemberType",
-     [] {
-         return OneRecord("SaveStateBestiary", nrbf::type::Int32Array(), [](nrbf::Graph& g) {
-             return g.NewInt32Array({1, 2});
-         });
-     }},
-};
-
-class CorruptBestiaryTest : public BestiaryTest, public ::testing::WithParamInterface<Corrupt> {};
-
-TEST_P(CorruptBestiaryTest, IsDeletedAndTheListStartsEmpty) {
-    Defeat(Template("Ant"));
-    WriteFile(GetParam().bytes());
-    EXPECT_FALSE(SaveManager::LoadBestiary());
-    EXPECT_FALSE(fs::exists(File()));
-    ASSERT_TRUE(SaveManager::bestiary.has_value());
-    EXPECT_TRUE(SaveManager::bestiary->empty());
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find(File().string()), std::string::npos) << log[0];
+void WriteBytes(const fs::path& file, const Bytes& bytes) {
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, CorruptBestiaryTest, ::testing::ValuesIn(kCorrupt),
+struct Unreadable {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+    const char* says;  // what the warning gives as the reason
+};
+
+void PrintTo(const Unreadable& value, std::ostream* out) { *out << value.name; }
+
+Unreadable Stored(const char* name, std::function<Bytes()> bytes, const char* says) {
+    return {name, [bytes](const fs::path& file) { WriteBytes(file, bytes()); }, says};
+}
+
+const Unreadable kUnreadable[] = {
+    Stored(
+        "Empty", [] { return Bytes{}; }, "truncated"),
+    Stored("Truncated", Truncated, "truncated"),
+    Stored("Garbage", Garbage, "is not a bestiary"),
+    Stored(
+        "OneBitFlipped",
+        [] {
+            Bytes bytes = *EncodeBestiary({"Orc", "Wolf"});
+            bytes[100] ^= 0x04;
+            return bytes;
+        },
+        "is not a bestiary"),
+    Stored(
+        "WrongRootClass",
+        [] {
+            return OneRecord("SaveStateParty", nrbf::type::StringArray(),
+                             [](nrbf::Graph& g) { return g.NewStringArray({g.NewString("Orc")}); });
+        },
+        "unknown class SaveStateParty"),
+    Stored(
+        "WrongMemberType",
+        [] {
+            return OneRecord("SaveStateBestiary", nrbf::type::Int32Array(), [](nrbf::Graph& g) {
+                return g.NewInt32Array({1, 2});
+            });
+        },
+        "schema mismatch"),
+    {"AFolder", [](const fs::path& file) { fs::create_directory(file); }, "Is a directory"},
+};
+
+class UnreadableBestiaryTest : public BestiaryTest, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableBestiaryTest, IsMovedAsideNeverDeletedAndANewListStarts) {
+    Defeat(Template("Ant"));
+    fs::remove(File());
+    GetParam().make(File());
+    const bool folderInTheWay = fs::is_directory(File());
+    const Bytes unreadable = folderInTheWay ? Bytes{} : FileBytes();
+
+    EXPECT_FALSE(SaveManager::LoadBestiary());
+    ASSERT_TRUE(SaveManager::bestiary.has_value());
+    EXPECT_TRUE(SaveManager::bestiary->empty());
+    EXPECT_FALSE(fs::exists(File()));
+    const auto aside = SetAside();
+    ASSERT_EQ(aside.size(), 1u);
+    const fs::path kept = folder / aside[0];
+    EXPECT_EQ(fs::is_directory(kept), folderInTheWay);
+    if (!folderInTheWay) {
+        EXPECT_EQ(BytesOf(kept), unreadable);
+    }
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_THAT(log[0], HasSubstr(File().string()));
+    EXPECT_THAT(log[0], HasSubstr(GetParam().says));
+    EXPECT_THAT(log[0], HasSubstr("moved it aside to " + kept.string()));
+
+    Defeat(Template("Orc"));
+    EXPECT_EQ(*DecodeBestiary(FileBytes()), std::vector<std::string>{"Orc"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableBestiaryTest, ::testing::ValuesIn(kUnreadable),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Players' files hold these bytes, as .NET's BinaryFormatter writes a bestiary of Orc and Wolf in a
+// library named like ours; a change of the library's name, or of anything else here, orphans them.
+TEST(BestiaryFileTest, TheBytesOfAFileArePinned) {
+    using namespace std::string_view_literals;
+    const std::string_view parts[] = {
+        "\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00"sv,
+        "\x0c\x02\x00\x00\x00\x3e"sv,
+        "Quorvik, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null"sv,
+        "\x05\x01\x00\x00\x00\x11"sv,
+        "SaveStateBestiary"sv,
+        "\x01\x00\x00\x00\x08"sv,
+        "monsters"sv,
+        "\x06\x02\x00\x00\x00\x09\x03\x00\x00\x00"sv,
+        "\x11\x03\x00\x00\x00\x02\x00\x00\x00\x06\x04\x00\x00\x00\x03"sv,
+        "Orc"sv,
+        "\x06\x05\x00\x00\x00\x04"sv,
+        "Wolf"sv,
+        "\x0b"sv,
+    };
+    Bytes pinned;
+    for (std::string_view part : parts) pinned.insert(pinned.end(), part.begin(), part.end());
+    ASSERT_EQ(pinned.size(), 160u);
+    EXPECT_EQ(*EncodeBestiary({"Orc", "Wolf"}), pinned);
+    EXPECT_EQ(*DecodeBestiary(pinned), (std::vector<std::string>{"Orc", "Wolf"}));
+}
 
 }  // namespace

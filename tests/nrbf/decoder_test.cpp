@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Decoding checks every record against the schema and refuses what does not fit.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "nrbf/nrbf.h"
 #include "support/sample_graphs.h"
@@ -162,7 +164,10 @@ const StreamCase kStreamCases[] = {
     {"MissingRoot", [](Stream& s) { std::get<Header>(s.records[0].body).rootId = 999; },
      ErrorCode::kDanglingReference},
     {"NoMessageEnd", [](Stream& s) { s.records.pop_back(); }, ErrorCode::kInvalidRecord},
-    {"ReferenceAtTopLevel", [](Stream& s) { s.records.insert(s.records.end() - 1, Record{{}, Reference{1}}); },
+    {"ReferenceAtTopLevel",
+     [](Stream& s) {
+         s.records.insert(s.records.end() - 1, Record{{}, Reference{1}});
+     },
      ErrorCode::kSchemaMismatch},
 };
 
@@ -203,14 +208,37 @@ Stream InnWithNulls(int32_t count) {
     return stream;
 }
 
-TEST(DecoderTest, NullRunsCannotBlowUpMemory) {
-    auto huge = DecodeGraph(InnWithNulls(1 << 30), sample::SampleSchema());
-    ASSERT_FALSE(huge.ok());
-    EXPECT_EQ(huge.error().code, ErrorCode::kLimitExceeded);
+// A run of nulls is a few bytes however long; decoding it must cost no more.
+TEST(DecoderTest, NullRunsCostNothingPerNull) {
+    const int32_t longest = std::numeric_limits<int32_t>::max();
+    const auto bytes = *WriteStream(InnWithNulls(longest));
+    auto graph = ReadGraph(bytes, sample::SampleSchema());
+    ASSERT_TRUE(graph.ok()) << graph.error().ToString();
+    ErrorLog log;
+    const ArrayView patrons = View::Root(*graph, log).GetArray("characters");
+    EXPECT_EQ(patrons.size(), static_cast<size_t>(longest));
+    EXPECT_EQ(patrons.String(longest - 1), std::nullopt);
+    EXPECT_TRUE(patrons.NonNullStrings().empty());
+    EXPECT_TRUE(log.ok());
+    EXPECT_EQ(*WriteGraph(*graph), bytes);
+    EXPECT_TRUE(DecodeGraph(InnWithNulls(longest), sample::SampleSchema()).ok());
+}
+
+TEST(DecoderTest, ArraysLongerThanTheReadersLimitAreRefusedWithItsReason) {
     DecodeOptions options;
-    options.maxNullElements = 10;
+    options.maxArrayLength = 10;
+    options.maxArrayLengthReason = "an inn has ten beds";
     EXPECT_TRUE(DecodeGraph(InnWithNulls(10), sample::SampleSchema(), options).ok());
-    EXPECT_EQ(DecodeGraph(InnWithNulls(11), sample::SampleSchema(), options).error().code,
+    for (const auto& refused : {DecodeGraph(InnWithNulls(11), sample::SampleSchema(), options),
+                                ReadGraph(*WriteStream(InnWithNulls(11)), sample::SampleSchema(), options)}) {
+        ASSERT_FALSE(refused.ok());
+        EXPECT_EQ(refused.error().code, ErrorCode::kLimitExceeded);
+        EXPECT_THAT(refused.error().message,
+                    ::testing::HasSubstr("11 elements, more than 10: an inn has ten beds"));
+    }
+    // Primitive arrays too: the limit is about what the reader's records hold, not about nulls.
+    options.maxArrayLength = 2;
+    EXPECT_EQ(DecodeGraph(SaveStream(), sample::SampleSchema(), options).error().code,
               ErrorCode::kLimitExceeded);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "nrbf/nrbf.h"
 #include "support/sample_graphs.h"
@@ -98,6 +100,32 @@ TEST(GraphTest, NullRunsAndEnumsAsTheFormatterWritesThem) {
     EXPECT_EQ(first.kind, RecordType::kClassWithMembersAndTypes);
     EXPECT_EQ(second.kind, RecordType::kClassWithId);
     EXPECT_EQ(second.metadataId, first.id);
+}
+
+// Element by element or in runs, the list reads back the same nulls at the same places.
+TEST(NodeListTest, RunsOfNullsStandForTheirNulls) {
+    constexpr NodeId n = kNoNode;
+    const std::vector<NodeId> elements = {n, n, 7, n, n, n, 8, 9, n};
+    NodeList runs;
+    runs.AppendNulls(2);
+    runs.Append(7);
+    runs.AppendNulls(1);
+    runs.Append(n);
+    runs.AppendNulls(1);
+    runs.Append(8);
+    runs.Append(9);
+    runs.AppendNulls(0);
+    runs.Append(n);
+    for (const NodeList& list : {NodeList(elements), runs}) {
+        ASSERT_EQ(list.size(), elements.size());
+        for (size_t i = 0; i < elements.size(); ++i) EXPECT_EQ(list[i], elements[i]) << i;
+        EXPECT_EQ(list.present(), (std::vector<NodeId>{7, 8, 9}));
+        std::vector<std::pair<NodeId, size_t>> visited;
+        list.ForEachRun([&](NodeId node, size_t count) { visited.emplace_back(node, count); });
+        const std::vector<std::pair<NodeId, size_t>> merged = {{n, 2}, {7, 1}, {n, 3},
+                                                               {8, 1}, {9, 1}, {n, 1}};
+        EXPECT_EQ(visited, merged);
+    }
 }
 
 }  // namespace

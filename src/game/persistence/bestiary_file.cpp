@@ -18,15 +18,12 @@ nrbf::Result<std::vector<uint8_t>> EncodeBestiary(const std::vector<std::string>
 }
 
 nrbf::Result<std::vector<std::string>> DecodeBestiary(std::span<const uint8_t> bytes) {
-    nrbf::DecodeOptions options;
-    options.rootClass = kBestiaryClass;
-    auto graph = nrbf::ReadGraph(bytes, SaveSchema(), options);
+    auto graph = nrbf::ReadGraph(bytes, SaveSchema(), SaveDecodeOptions(kBestiaryClass));
     if (!graph) return graph.error();
     nrbf::ErrorLog log;
     const nrbf::ArrayView monsters = nrbf::View::Root(*graph, log).GetArray(kBestiaryMonsters);
     std::vector<std::string> names;
-    for (size_t i = 0; i < monsters.size(); ++i)
-        if (auto name = monsters.String(i)) names.emplace_back(*name);
+    for (std::string_view name : monsters.NonNullStrings()) names.emplace_back(name);
     if (!log.ok()) return *log.first();
     return names;
 }

@@ -2,9 +2,6 @@
 #include "game/persistence/save_manager.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "game/combat/creature.h"
 #include "game/combat/creature_manager.h"
@@ -16,14 +13,6 @@
 
 namespace {
 constexpr const char* kBestiaryFile = "bestiary.dat";
-
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
 }  // namespace
 
 void SaveManager::Created() {
@@ -37,6 +26,7 @@ void SaveManager::Destroyed() { preferences = nullptr; }
 void SaveManager::Started() {
     const rt::PersistentFiles* files = GetScene().Services().files;
     bestiaryPath = files ? files->Folder() + "/" + kBestiaryFile : std::string();
+    keepBestiaryFile = false;
 }
 
 bool SaveManager::Listed(const Creature* creature) {
@@ -55,7 +45,7 @@ bool SaveManager::AddToBestiary(const Creature* creature) {
 }
 
 void SaveManager::SaveBestiary() {
-    if (!bestiary) return;
+    if (!bestiary || keepBestiaryFile) return;
     std::vector<std::string> names;
     names.reserve(bestiary->size());
     for (const Creature* creature : *bestiary) names.push_back(creature->creatureName);
@@ -66,29 +56,34 @@ void SaveManager::SaveBestiary() {
     } else if (!bestiaryPath.empty() && rt::PersistentFiles::WriteAtomically(bestiaryPath, *bytes, &error)) {
         return;
     }
-    rt::Log::Error("warning: the bestiary was not saved to '" + bestiaryPath + "': " + error +
-                   "; it is kept for the next save");
+    rt::Log::Error("warning: the bestiary was not saved: " + error + "; it is kept for the next save");
 }
 
-void SaveManager::DiscardBestiaryFile(const std::string& reason) {
-    std::error_code ignored;
-    std::filesystem::remove(bestiaryPath, ignored);
-    rt::Log::Error("warning: deleted the unreadable bestiary '" + bestiaryPath + "' (" + reason +
-                   "); starting a new one");
+void SaveManager::SetBestiaryFileAside(const std::string& problem) {
+    std::string error;
+    if (auto aside = rt::PersistentFiles::MoveAside(bestiaryPath, &error)) {
+        rt::Log::Error("warning: bestiary: " + problem + "; moved it aside to " + *aside +
+                       " and started a new one");
+        return;
+    }
+    keepBestiaryFile = true;
+    rt::Log::Error("warning: bestiary: " + problem + "; it could not be moved aside (" + error +
+                   ") and is left as it is; the monsters of this run will not be saved over it");
 }
 
 bool SaveManager::LoadBestiary() {
     bestiary.emplace();
-    std::error_code ec;
-    if (bestiaryPath.empty() || !std::filesystem::is_regular_file(bestiaryPath, ec)) return false;
-    const auto bytes = ReadWholeFile(bestiaryPath);
+    keepBestiaryFile = false;
+    if (bestiaryPath.empty() || !rt::PersistentFiles::PresentAt(bestiaryPath)) return false;
+    std::string error;
+    const auto bytes = rt::PersistentFiles::ReadWhole(bestiaryPath, &error);
     if (!bytes) {
-        DiscardBestiaryFile("cannot read it");
+        SetBestiaryFileAside(error);
         return false;
     }
     const auto names = DecodeBestiary(*bytes);
     if (!names) {
-        DiscardBestiaryFile(names.error().ToString());
+        SetBestiaryFileAside(bestiaryPath + " is not a bestiary: " + names.error().ToString());
         return false;
     }
     for (const std::string& name : *names) {

@@ -39,12 +39,15 @@ public:
     // Rewrites the file with the listed names; a failure is logged and the list kept in memory.
     static void SaveBestiary();
     // Replaces the list with the file's: false when there is no file, and for an unreadable one, which
-    // is deleted. Names no template has any more are left out.
+    // is moved aside, never deleted. Names no template has any more are left out.
     static bool LoadBestiary();
 
     static void Describe(rt::FieldSet<SaveManager>&) {}
 
 private:
     static bool Listed(const Creature* creature);
-    static void DiscardBestiaryFile(const std::string& reason);
+    static void SetBestiaryFileAside(const std::string& problem);
+
+    // An unreadable bestiary that could not be moved aside stays, and is never written over.
+    inline static bool keepBestiaryFile = false;
 };

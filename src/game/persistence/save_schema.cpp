@@ -11,3 +11,13 @@ const std::shared_ptr<const nrbf::Schema>& SaveSchema() {
     }();
     return schema;
 }
+
+nrbf::DecodeOptions SaveDecodeOptions(std::string rootClass) {
+    nrbf::DecodeOptions options;
+    options.rootClass = std::move(rootClass);
+    options.maxArrayLength = kMaxSavedArrayLength;
+    options.maxArrayLengthReason =
+        "no array of a saved game is longer; the longest, a map's visited flags, has one per cell, and "
+        "4096 x 4096 cells are far more than any map of the game has";
+    return options;
+}

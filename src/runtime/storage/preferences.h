@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
 
@@ -9,7 +10,8 @@ namespace rt {
 
 class PersistentFiles;
 
-// Small stored settings: integers and floats by key, kept in one file and written on Flush.
+// Small stored settings: integers and floats by key, kept in one JSON file and written on Flush.
+// Keys of other kinds (written by a newer game or by hand) are kept as they are and written back.
 class Preferences {
 public:
     // Without files the values live only in memory (tests, throwaway runs).
@@ -25,9 +27,15 @@ public:
 
 private:
     void Load();
+    void Keep(const std::string& key, const nlohmann::json& value);
+    void SetAside(const std::string& problem);
+
     PersistentFiles* files_;
     std::string fileName_;
     std::map<std::string, std::variant<int, float>> values_;
+    std::map<std::string, nlohmann::json> others_;
+    // A file that could not be read nor moved aside is never written over: the player may want it.
+    bool keepFile_ = false;
 };
 
 }  // namespace rt

@@ -113,9 +113,9 @@ private:
         if (Seen(node, std::string(ElementName(a)) + "[" + std::to_string(a.size()) + "]")) return;
         if (a.kind == Kind::kStringArray || a.kind == Kind::kObjectArray) {
             text_ += " {\n";
-            for (NodeId element : a.nodes) {
+            for (size_t i = 0; i < a.nodes.size(); ++i) {
                 Indent(indent + 2);
-                Node(element, indent + 2);
+                Node(a.nodes[i], indent + 2);
                 text_ += "\n";
             }
             Indent(indent);
