@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const auto schema = nrbf::sample::SampleSchema();
     const std::span<const uint8_t> bytes(data, size);
     nrbf::DecodeOptions options;
-    options.maxNullElements = 1 << 20;
+    options.maxArrayLength = 1 << 20;
+    options.maxArrayLengthReason = "the fuzzer keeps to a small memory budget";
     auto direct = nrbf::ReadGraph(bytes, schema, options);
     auto stream = nrbf::ReadStream(bytes);
     if (!stream.ok()) {
