@@ -211,6 +211,14 @@ TEST_F(StorageTest, PreferencesSurviveARestartAndKeepTheirKinds) {
     EXPECT_TRUE(log.empty());
 }
 
+// A hand-edited file writes whole numbers without a point: a volume of 0 is still a volume.
+TEST_F(StorageTest, AWholeNumberReadsAsAFloatButNotTheOtherWayRound) {
+    Put("preferences.json", R"({"MusicVolume": 0, "SoundVolume": 0.5})");
+    rt::Preferences preferences(files.get());
+    EXPECT_FLOAT_EQ(preferences.GetFloat("MusicVolume", 1), 0.0f);
+    EXPECT_EQ(preferences.GetInt("SoundVolume", 7), 7);
+}
+
 // Keys of other kinds, from a newer game or a hand edit, survive a rewrite as they were.
 TEST_F(StorageTest, ARewriteOfThePreferencesKeepsEveryKey) {
     const nlohmann::json others = {{"PlayerName", "Ælfrun"}, {"Fullscreen", true},     {"Nothing", nullptr},
