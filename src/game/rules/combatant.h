@@ -31,12 +31,12 @@ public:
     std::vector<Item*> inventory;
 
     rt::SpriteRef GetIcon() final { return sprite; }
-    virtual std::string Label();
+    std::string Label() override;
     virtual bool isPlayer();
     virtual int Moves();
     virtual int Attacks();
     virtual rt::SpriteRef ProjectileSprite();
-    virtual int SP();
+    int SP() override;
     virtual int GetPotency();
     virtual int GetResistance();
     virtual int HitModifier();
@@ -47,7 +47,7 @@ public:
     virtual bool CanEquip(Item* item);
     virtual bool IsEquipped(WearableType type);
     virtual bool IsEquipped(Item* item);
-    virtual int GetInventorySize();
+    int GetInventorySize() override;
     virtual bool CanUse(Item* item, bool isEnemyAvailable, bool isEnemyInTouch, bool canSummon,
                         bool canTeleport, bool combat);
     virtual int Wound(int damage);
