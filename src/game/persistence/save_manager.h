@@ -32,6 +32,10 @@ public:
     // is deleted. Names no template has any more are left out.
     static bool LoadBestiary();
 
+    // The option flags and volumes in the stored preferences, kept across games and runs.
+    static void SaveSettings();
+    static void LoadSettings();
+
     static void Describe(rt::FieldSet<SaveManager>&) {}
 
 private:
