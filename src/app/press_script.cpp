@@ -88,13 +88,14 @@ std::optional<std::string> PressScript::AddScript(const std::string& text, const
             cursor_ += frames;
         } else if (command == "key") {
             auto key = (words >> word) ? KeyNamed(word) : std::nullopt;
-            if (!key) return where + "unknown key (escape, enter, f11, kp0..kp9, backspace, minus, apostrophe, a..z)";
+            if (!key)
+                return where + "unknown key (escape, enter, backspace, minus, apostrophe, a..z, f11, kp0..9)";
             Add(cursor_++, KeyPress(*key));
         } else if (command == "type") {
             if (!(words >> word)) return where + "type needs a word";
             for (char c : word) {
                 auto key = rt::KeyTyping(c);
-                if (!key) return where + "type knows letters, '-' and the apostrophe, not '" + std::string(1, c) + "'";
+                if (!key) return where + "type knows letters, '-' and '\'', not '" + std::string(1, c) + "'";
                 Add(cursor_++, KeyPress(*key));
             }
         } else if (command == "click") {

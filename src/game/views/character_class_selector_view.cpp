@@ -9,7 +9,7 @@
 #include "game/rules/character_sprite_set.h"
 #include "game/views/character_creation.h"
 #include "game/views/character_roll_atributes_view.h"
-#include "game/views/wrap_index.h"
+#include "game/views/list_index.h"
 
 namespace {
 // Only the first three classes fit the vignette, in the cast slots 1, 3 and 5.
@@ -43,8 +43,7 @@ void CharacterClassSelectorView::SetActive(bool act) {
 }
 
 CharacterSpriteSet* CharacterClassSelectorView::SelectedSet() const {
-    const int count = static_cast<int>(spriteSets.size());
-    return selectedClass >= 0 && selectedClass < count ? spriteSets[selectedClass] : nullptr;
+    return EntryAt(spriteSets, selectedClass);
 }
 
 void CharacterClassSelectorView::Update() {
@@ -62,9 +61,9 @@ void CharacterClassSelectorView::Update() {
         windows->DrawText(text);
         windows->DrawTargetSelectorCursor(SlotOfClass(selectedClass), true);
     }
-    QuorvikEngine::SetButtons(TextContainer::ButtonChoose, TextContainer::ButtonUp, nullptr, TextContainer::ButtonLeft,
-                              nullptr, TextContainer::ButtonRight, nullptr, TextContainer::ButtonDown,
-                              TextContainer::ButtonBack);
+    QuorvikEngine::SetButtons(TextContainer::ButtonChoose, TextContainer::ButtonUp, nullptr,
+                              TextContainer::ButtonLeft, nullptr, TextContainer::ButtonRight, nullptr,
+                              TextContainer::ButtonDown, TextContainer::ButtonBack);
 }
 
 void CharacterClassSelectorView::StepAppearance(int step) {

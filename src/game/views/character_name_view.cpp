@@ -57,11 +57,11 @@ void CharacterNameView::UpdateView() {
     }
     character_creation::DrawAdventurer();
     const bool named = !characterName.empty();
-    QuorvikEngine::SetButtons(named ? ButtonLabel(TextContainer::ButtonChoose) : nullptr, TextContainer::ButtonUp,
-                              named ? ButtonLabel(TextContainer::ButtonDelete) : nullptr, TextContainer::ButtonLeft,
-                              CanAddLetter() ? ButtonLabel(TextContainer::ButtonOK) : nullptr,
-                              TextContainer::ButtonRight, TextContainer::ButtonCaps, TextContainer::ButtonDown,
-                              TextContainer::ButtonBack);
+    QuorvikEngine::SetButtons(
+        named ? ButtonLabel(TextContainer::ButtonChoose) : nullptr, TextContainer::ButtonUp,
+        named ? ButtonLabel(TextContainer::ButtonDelete) : nullptr, TextContainer::ButtonLeft,
+        CanAddLetter() ? ButtonLabel(TextContainer::ButtonOK) : nullptr, TextContainer::ButtonRight,
+        TextContainer::ButtonCaps, TextContainer::ButtonDown, TextContainer::ButtonBack);
 }
 
 int CharacterNameView::MoveInGrid(int selected, int buttonNumber, int count, int rowLength) {

@@ -15,7 +15,7 @@
 #include "game/views/character_creation.h"
 #include "game/views/character_name_view.h"
 #include "game/views/info_view.h"
-#include "game/views/wrap_index.h"
+#include "game/views/list_index.h"
 #include "runtime/scene/scene_object.h"
 
 namespace {
@@ -61,8 +61,7 @@ void CharacterRollAtributesView::SetActive(bool act) {
 }
 
 CharacterTemplate* CharacterRollAtributesView::SelectedJob() const {
-    const int count = static_cast<int>(characterTemplates.size());
-    return selectedJob >= 0 && selectedJob < count ? characterTemplates[selectedJob] : nullptr;
+    return EntryAt(characterTemplates, selectedJob);
 }
 
 // The best attribute takes the fourth roll, whatever it is; the first equal roll leaves the list
@@ -117,21 +116,24 @@ void CharacterRollAtributesView::Update() {
         if (job && playerCharacter) {
             const Character& pc = *playerCharacter;
             text += "\n\nJob: { " + TextContainer::ColorYellow + job->job + "</color> }" + "\n" +
-                    TextContainer::InfoHitPoints + std::to_string(pc.hpFull) + "\n" + TextContainer::InfoSpellPoints +
-                    std::to_string(pc.spFull) + "\n" + TextContainer::Strength + ": " +
-                    std::to_string(pc.GetStrength()) + "\n" + TextContainer::Accuracy + ": " +
-                    std::to_string(pc.GetAccuracy()) + "\n" + TextContainer::Toughness + ": " +
-                    std::to_string(pc.GetToughness()) + "\n" + TextContainer::Awareness + ": " +
-                    std::to_string(pc.GetAwareness());
+                    TextContainer::InfoHitPoints + std::to_string(pc.hpFull) + "\n" +
+                    TextContainer::InfoSpellPoints + std::to_string(pc.spFull) + "\n" +
+                    TextContainer::Strength + ": " + std::to_string(pc.GetStrength()) + "\n" +
+                    TextContainer::Accuracy + ": " + std::to_string(pc.GetAccuracy()) + "\n" +
+                    TextContainer::Toughness + ": " + std::to_string(pc.GetToughness()) + "\n" +
+                    TextContainer::Awareness + ": " + std::to_string(pc.GetAwareness());
         }
         windows->DrawText(text);
     }
     // Without a job for the class there is nothing to keep, roll or read about: only Back.
     const bool any = job != nullptr;
-    auto offered = [any](const std::string& label) { return any ? ButtonLabel(label) : ButtonLabel(nullptr); };
-    QuorvikEngine::SetButtons(offered(TextContainer::ButtonChoose), nullptr, offered(TextContainer::ButtonInfo),
-                              offered(TextContainer::ButtonLeft), offered(TextContainer::ButtonReroll),
-                              offered(TextContainer::ButtonRight), nullptr, nullptr, TextContainer::ButtonBack);
+    auto offered = [any](const std::string& label) {
+        return any ? ButtonLabel(label) : ButtonLabel(nullptr);
+    };
+    QuorvikEngine::SetButtons(offered(TextContainer::ButtonChoose), nullptr,
+                              offered(TextContainer::ButtonInfo), offered(TextContainer::ButtonLeft),
+                              offered(TextContainer::ButtonReroll), offered(TextContainer::ButtonRight),
+                              nullptr, nullptr, TextContainer::ButtonBack);
 }
 
 void CharacterRollAtributesView::ShowJobInfo() {

@@ -45,10 +45,12 @@ void DevView::Redraw() {
     auto name = [](int k) { return "Button " + std::to_string(k); };
     const std::string button0 = CharacterClassSelectorView::instance ? TextContainer::ButtonNew : name(0);
     const std::string button6 = MenuView::instance ? TextContainer::ButtonOptions : name(6);
-    QuorvikEngine::SetButtons(button0, name(1), name(2), name(3), name(4), name(5), button6, name(7), name(8));
+    QuorvikEngine::SetButtons(button0, name(1), name(2), name(3), name(4), name(5), button6, name(7),
+                              name(8));
     if (!ViewWindowManager::instance) return;
     if (lastButton < 0)
-        ViewWindowManager::instance->DrawText("Development console\n\nPress a button or a key of the numeric keypad.");
+        ViewWindowManager::instance->DrawText(
+            "Development console\n\nPress a button or a key of the numeric keypad.");
     else
         ViewWindowManager::instance->DrawText("Development console\n\nLast pressed: " +
                                               TextContainer::Yellow("button " + std::to_string(lastButton)));

@@ -11,50 +11,39 @@
 #include "game/persistence/save_manager.h"
 #include "game/rules/rounding.h"
 #include "game/views/alert_view.h"
-#include "game/views/wrap_index.h"
+#include "game/views/list_index.h"
 
 namespace {
-constexpr int kMusicLine = 0, kSoundLine = 1, kExitLine = 7;
+// An empty line follows the sound volume and the map option, grouping the lines in three.
+constexpr int kMusicLine = 0, kSoundLine = 1, kMapLine = 4, kExitLine = 7;
 constexpr int kVolumeStep = 10;
 const char* const kExitQuestion = "Exit game without saving?";
 
 std::string OnOff(bool on) { return on ? "ON" : "OFF"; }
 std::string Percent(int value) { return std::to_string(value) + "%"; }
 
-// The option flag a line from 2 to 6 switches.
-bool Flag(int line) {
-    switch (line) {
-        case 2:
-            return GameManager::fastCombat;
-        case 3:
-            return GameManager::compareViewEnabled;
-        case 4:
-            return GameManager::autoCloseMapEnabled;
-        case 5:
-            return GameManager::autoSaveEnabled;
-        default:
-            return GameManager::betterAIPathfindingEnabled();
-    }
-}
+// The lines 2 to 6: an option flag each, read and switched at once.
+struct OptionLine {
+    const char* label;
+    bool (*on)();
+    void (*set)(bool);
+};
+constexpr int kFirstOptionLine = 2;
+const OptionLine kOptionLines[] = {
+    {"Fast combat: ", [] { return GameManager::fastCombat; }, [](bool on) { GameManager::fastCombat = on; }},
+    {"Item compare window: ", [] { return GameManager::compareViewEnabled; },
+     [](bool on) { GameManager::compareViewEnabled = on; }},
+    {"New level closes map: ", [] { return GameManager::autoCloseMapEnabled; },
+     [](bool on) { GameManager::autoCloseMapEnabled = on; }},
+    {"Autosave: ", [] { return GameManager::autoSaveEnabled; },
+     [](bool on) { GameManager::autoSaveEnabled = on; }},
+    {"Better AI pathfinding: ", [] { return GameManager::betterAIPathfindingEnabled(); },
+     [](bool on) { GameManager::betterAIPathfindingEnabled(on); }},
+};
 
-void SetFlag(int line, bool on) {
-    switch (line) {
-        case 2:
-            GameManager::fastCombat = on;
-            break;
-        case 3:
-            GameManager::compareViewEnabled = on;
-            break;
-        case 4:
-            GameManager::autoCloseMapEnabled = on;
-            break;
-        case 5:
-            GameManager::autoSaveEnabled = on;
-            break;
-        default:
-            GameManager::betterAIPathfindingEnabled(on);
-            break;
-    }
+const OptionLine* OptionOn(int line) {
+    const int k = line - kFirstOptionLine;
+    return k >= 0 && k < static_cast<int>(std::size(kOptionLines)) ? &kOptionLines[k] : nullptr;
 }
 }  // namespace
 
@@ -74,7 +63,9 @@ void MenuView::Destroyed() {
     if (instance == this) instance = nullptr;
 }
 
-bool MenuView::FromTitle() const { return GameManager::titleViewStatic && lastView == GameManager::titleViewStatic; }
+bool MenuView::FromTitle() const {
+    return GameManager::titleViewStatic && lastView == GameManager::titleViewStatic;
+}
 
 // The return to the title is offered only during a game, and only where there is a title to go to.
 void MenuView::StartView(IView* lastview) {
@@ -104,29 +95,15 @@ void MenuView::SetResponse(bool response) {
 }
 
 std::string MenuView::LineText(int line) const {
-    switch (line) {
-        case kMusicLine:
-            return "Music volume: " + Percent(musicVolume);
-        case kSoundLine:
-            return "Sound volume: " + Percent(soundVolume);
-        case 2:
-            return "Fast combat: " + OnOff(Flag(line));
-        case 3:
-            return "Item compare window: " + OnOff(Flag(line));
-        case 4:
-            return "New level closes map: " + OnOff(Flag(line));
-        case 5:
-            return "Autosave: " + OnOff(Flag(line));
-        case 6:
-            return "Better AI pathfinding: " + OnOff(Flag(line));
-        default:
-            return "   Return to main menu";
-    }
+    if (line == kMusicLine) return "Music volume: " + Percent(musicVolume);
+    if (line == kSoundLine) return "Sound volume: " + Percent(soundVolume);
+    if (const OptionLine* option = OptionOn(line)) return option->label + OnOff(option->on());
+    return "   Return to main menu";
 }
 
 const rt::SpriteRef& MenuView::LineIcon(int line) const {
-    const rt::SpriteRef* icons[] = {&musicSprite,       &soundSprite, &fastCombatSprite, &compareViewSprite,
-                                    &mapSprite,         &autosaveSprite, &pathfindingSprite, &exitSprite};
+    const rt::SpriteRef* icons[] = {&musicSprite, &soundSprite,    &fastCombatSprite,  &compareViewSprite,
+                                    &mapSprite,   &autosaveSprite, &pathfindingSprite, &exitSprite};
     return *icons[std::clamp(line, 0, kExitLine)];
 }
 
@@ -142,7 +119,7 @@ void MenuView::Update() {
         for (int line = 0; line <= LastLine(); ++line) {
             const std::string shown = LineText(line);
             text += (line == selected ? TextContainer::Yellow(shown) : shown) + "\n";
-            if (line == kSoundLine || line == 4) text += "\n";
+            if (line == kSoundLine || line == kMapLine) text += "\n";
         }
         windows->DrawText(text);
         if (rt::SpriteRenderer* icon = windows->inventorySelectedItem) {
@@ -180,14 +157,16 @@ void MenuView::ChangeVolume(int step) {
 }
 
 void MenuView::Toggle() {
-    SetFlag(selected, !Flag(selected));
+    const OptionLine* option = OptionOn(selected);
+    if (!option) return;
+    option->set(!option->on());
     Update();
 }
 
 void MenuView::AskToExit() {
     if (!AlertView::instance) return;
-    AlertView::instance->Setup(true, kExitQuestion, TextContainer::ButtonYes, TextContainer::ButtonNo, nullptr, {},
-                               false, nullptr);
+    AlertView::instance->Setup(true, kExitQuestion, TextContainer::ButtonYes, TextContainer::ButtonNo,
+                               nullptr, {}, false, nullptr);
     GameManager::PushView(AlertView::instance);
 }
 
@@ -205,7 +184,7 @@ void MenuView::OnButton(int buttonNumber) {
         case 4:
             if (selected == kExitLine)
                 AskToExit();
-            else if (selected > kSoundLine)
+            else
                 Toggle();
             break;
         case 8:

@@ -12,7 +12,8 @@ std::optional<Key> KeyTyping(char c) {
 }
 
 std::optional<char> TypedBy(Key key) {
-    if (key >= Key::A && key <= Key::Z) return static_cast<char>('A' + (static_cast<int>(key) - static_cast<int>(Key::A)));
+    if (key >= Key::A && key <= Key::Z)
+        return static_cast<char>('A' + (static_cast<int>(key) - static_cast<int>(Key::A)));
     if (key == Key::Minus) return '-';
     if (key == Key::Apostrophe) return '\'';
     return std::nullopt;
