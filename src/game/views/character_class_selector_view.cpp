@@ -35,7 +35,7 @@ void CharacterClassSelectorView::StartView(IView* lastview) {
     if (playerCharacter) playerCharacter->inspiredBy.clear();
     lastView = lastview;
     if (ViewWindowManager::instance) ViewWindowManager::instance->CenterCamera();
-    Update();
+    UpdateView();
 }
 
 void CharacterClassSelectorView::SetActive(bool act) {
@@ -46,7 +46,7 @@ CharacterSpriteSet* CharacterClassSelectorView::SelectedSet() const {
     return EntryAt(spriteSets, selectedClass);
 }
 
-void CharacterClassSelectorView::Update() {
+void CharacterClassSelectorView::UpdateView() {
     CharacterSpriteSet* set = SelectedSet();
     if (ViewWindowManager* windows = ViewWindowManager::instance) {
         windows->DrawVignette(nullptr);
@@ -68,7 +68,7 @@ void CharacterClassSelectorView::Update() {
 
 void CharacterClassSelectorView::StepAppearance(int step) {
     if (CharacterSpriteSet* set = SelectedSet()) set->selected(set->selected() + step);
-    Update();
+    UpdateView();
 }
 
 void CharacterClassSelectorView::Keep() {
@@ -94,7 +94,7 @@ void CharacterClassSelectorView::OnButton(int buttonNumber) {
         case 3:
         case 5:
             selectedClass = WrapIndex(selectedClass + (buttonNumber == 3 ? -1 : 1), count);
-            Update();
+            UpdateView();
             break;
         case 7:
             StepAppearance(-1);

@@ -34,7 +34,7 @@ public:
     static void Describe(rt::FieldSet<CharacterClassSelectorView>& fields);
 
 private:
-    void Update();
+    void UpdateView();
     CharacterSpriteSet* SelectedSet() const;
     void StepAppearance(int step);
     void Keep();

@@ -46,7 +46,7 @@ void CharacterRollAtributesView::StartView(IView* lastview) {
     selectedJob = 0;
     RollCharacter();
     if (ViewWindowManager::instance) ViewWindowManager::instance->CenterCamera();
-    Update();
+    UpdateView();
 }
 
 // Back from the job's information the rolls stay; back from the name screen they are rolled anew.
@@ -54,7 +54,7 @@ void CharacterRollAtributesView::SetActive(bool act) {
     if (!act) return;
     if (infoView) {
         infoView = false;
-        Update();
+        UpdateView();
     } else {
         StartView(lastView);
     }
@@ -107,7 +107,7 @@ void CharacterRollAtributesView::RollCharacter() {
     pc.spActual = pc.spFull;
 }
 
-void CharacterRollAtributesView::Update() {
+void CharacterRollAtributesView::UpdateView() {
     const CharacterTemplate* job = SelectedJob();
     if (ViewWindowManager* windows = ViewWindowManager::instance) {
         windows->Reset();
@@ -162,7 +162,7 @@ void CharacterRollAtributesView::OnButton(int buttonNumber) {
                 selectedJob = WrapIndex(selectedJob + (buttonNumber == 3 ? -1 : 1),
                                         static_cast<int>(characterTemplates.size()));
             RollCharacter();
-            Update();
+            UpdateView();
             break;
         case 8:
             character_creation::Back(lastView);

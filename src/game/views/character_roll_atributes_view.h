@@ -37,7 +37,7 @@ public:
 
 private:
     CharacterTemplate* SelectedJob() const;
-    void Update();
+    void UpdateView();
     void ShowJobInfo();
     void RollAttributes(const CharacterTemplate& job);
     void GiveSpellsAndGear(const CharacterTemplate& job);

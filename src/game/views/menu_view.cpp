@@ -75,13 +75,13 @@ void MenuView::StartView(IView* lastview) {
     canExit = GameManager::titleViewStatic && lastview != GameManager::titleViewStatic;
     musicVolume = RoundHalfEven(AudioManager::musicVolume() * 100);
     soundVolume = RoundHalfEven(AudioManager::soundVolume() * 100);
-    Update();
+    UpdateView();
 }
 
 void MenuView::SetActive(bool act) {
     if (!act) return;
     if (!exitGame) {
-        Update();
+        UpdateView();
         return;
     }
     SaveManager::SaveSettings();
@@ -107,7 +107,7 @@ const rt::SpriteRef& MenuView::LineIcon(int line) const {
     return *icons[std::clamp(line, 0, kExitLine)];
 }
 
-void MenuView::Update() {
+void MenuView::UpdateView() {
     if (ViewWindowManager* windows = ViewWindowManager::instance) {
         windows->CenterCamera();
         windows->Reset();
@@ -153,14 +153,14 @@ void MenuView::ChangeVolume(int step) {
     } else {
         return;
     }
-    Update();
+    UpdateView();
 }
 
 void MenuView::Toggle() {
     const OptionLine* option = OptionOn(selected);
     if (!option) return;
     option->set(!option->on());
-    Update();
+    UpdateView();
 }
 
 void MenuView::AskToExit() {
@@ -175,7 +175,7 @@ void MenuView::OnButton(int buttonNumber) {
         case 1:
         case 7:
             selected = WrapIndex(selected + (buttonNumber == 1 ? -1 : 1), LastLine() + 1);
-            Update();
+            UpdateView();
             break;
         case 3:
         case 5:

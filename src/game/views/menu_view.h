@@ -44,7 +44,7 @@ private:
     bool FromTitle() const;
     std::string LineText(int line) const;
     const rt::SpriteRef& LineIcon(int line) const;
-    void Update();
+    void UpdateView();
     void SetButtons() const;
     void ChangeVolume(int step);
     void Toggle();
