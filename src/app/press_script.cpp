@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/press_script.h"
 
+#include <cctype>
 #include <charconv>
 #include <sstream>
 
@@ -14,6 +15,10 @@ std::optional<rt::Key> KeyNamed(const std::string& name) {
     if (name == "escape") return rt::Key::Escape;
     if (name == "enter") return rt::Key::Enter;
     if (name == "f11") return rt::Key::F11;
+    if (name == "backspace") return rt::Key::Backspace;
+    if (name == "minus") return rt::Key::Minus;
+    if (name == "apostrophe") return rt::Key::Apostrophe;
+    if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) return rt::KeyTyping(name[0]);
     if (name.size() == 3 && name.rfind("kp", 0) == 0 && name[2] >= '0' && name[2] <= '9')
         return static_cast<rt::Key>(static_cast<int>(rt::Key::Keypad0) + (name[2] - '0'));
     return std::nullopt;
@@ -24,6 +29,11 @@ namespace {
 ScriptAction Action(ScriptAction::Kind kind) {
     ScriptAction action;
     action.kind = kind;
+    return action;
+}
+ScriptAction KeyPress(rt::Key key) {
+    ScriptAction action = Action(ScriptAction::Kind::Key);
+    action.key = key;
     return action;
 }
 ScriptAction ButtonPress(int button) {
@@ -78,10 +88,16 @@ std::optional<std::string> PressScript::AddScript(const std::string& text, const
             cursor_ += frames;
         } else if (command == "key") {
             auto key = (words >> word) ? KeyNamed(word) : std::nullopt;
-            if (!key) return where + "unknown key (escape, enter, f11, kp0..kp9)";
-            ScriptAction action = Action(ScriptAction::Kind::Key);
-            action.key = *key;
-            Add(cursor_++, action);
+            if (!key)
+                return where + "unknown key (escape, enter, backspace, minus, apostrophe, a..z, f11, kp0..9)";
+            Add(cursor_++, KeyPress(*key));
+        } else if (command == "type") {
+            if (!(words >> word)) return where + "type needs a word";
+            for (char c : word) {
+                auto key = rt::KeyTyping(c);
+                if (!key) return where + "type knows letters, '-' and '\'', not '" + std::string(1, c) + "'";
+                Add(cursor_++, KeyPress(*key));
+            }
         } else if (command == "click") {
             int x = 0, y = 0;
             std::string xs, ys;

@@ -24,7 +24,8 @@ class PressScript {
 public:
     // "4,0,8" presses one button per frame from frame 1; "4@10,0@20" at the given frames.
     std::optional<std::string> AddPressList(const std::string& list);
-    // Lines: "press 4 0 8", "wait 30", "key escape", "click X Y", "screenshot FILE", "dump FILE", "# note".
+    // Lines: "press 4 0 8", "wait 30", "key escape", "type Mira" (one key a frame), "click X Y",
+    // "screenshot FILE", "dump FILE", "# note".
     std::optional<std::string> AddScript(const std::string& text, const std::string& fileName);
 
     const std::vector<ScriptAction>* At(int frame) const;

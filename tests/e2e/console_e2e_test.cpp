@@ -10,7 +10,7 @@ std::string Text(const nlohmann::json& dump, const std::string& path) {
     return dump["texts"].contains(path) ? dump["texts"][path].get<std::string>() : "";
 }
 
-TEST(ConsoleE2E, StartsOnTheDevelopmentViewWithNineLabelledButtons) {
+TEST(ConsoleE2E, StartsOnTheDevelopmentViewWithNewOptionsAndSevenNumberedButtons) {
     GameRun game;
     ASSERT_EQ(game.Run("--frames 3 --screenshot " + game.Path("out.png").string() + " --dump " +
                        game.Path("out.json").string()),
@@ -21,7 +21,8 @@ TEST(ConsoleE2E, StartsOnTheDevelopmentViewWithNineLabelledButtons) {
     ASSERT_EQ(dump["buttons"].size(), 9u);
     for (int k = 0; k < 9; ++k) {
         EXPECT_TRUE(dump["buttons"][k]["active"].get<bool>());
-        EXPECT_EQ(dump["buttons"][k]["label"], "Button " + std::to_string(k));
+        const std::string label = k == 0 ? "New" : k == 6 ? "Options" : "Button " + std::to_string(k);
+        EXPECT_EQ(dump["buttons"][k]["label"], label);
     }
     // The first screen's text survives the start of every other component.
     EXPECT_NE(Text(dump, "/WindowScreen/MainText/Text").find("Development console"), std::string::npos);

@@ -24,9 +24,9 @@ TEST(WorldE2E, QuickStartExploresTheTownWithTheMovesOnOffer) {
     EXPECT_EQ(dump["view"], "ExplorationView");
     EXPECT_EQ(dump["world"]["map"], "Town");
     EXPECT_EQ(PartyCell(dump), (std::vector<int>{14, 17}));
-    // Save and options wait for their screens; every way out of the street is open.
+    // Save waits for its screen; every way out of the street is open.
     EXPECT_EQ(Labels(dump),
-              (std::vector<std::string>{"Party", "Up", "", "Left", "", "Right", "", "Down", "Map"}));
+              (std::vector<std::string>{"Party", "Up", "", "Left", "", "Right", "Options", "Down", "Map"}));
     EXPECT_FALSE(dump["texts"].contains("/WindowScreen/MainText/Text"));  // the development text is off screen
 }
 
@@ -38,7 +38,7 @@ TEST(WorldE2E, WalkingUpTheStreetReachesTheGateBetweenTheWalls) {
     EXPECT_EQ(PartyCell(dump), (std::vector<int>{14, 21}));
     auto labels = Labels(dump);
     labels[4].clear();  // whoever stands at the gate is the encounters' business
-    EXPECT_EQ(labels, (std::vector<std::string>{"Party", "Up", "", "", "", "", "", "Down", "Map"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Party", "Up", "", "", "", "", "Options", "Down", "Map"}));
 }
 
 TEST(WorldE2E, TheMapButtonDrawsTheOverviewInTheTopRightCorner) {

@@ -58,6 +58,12 @@ protected:
 
     std::string Shown(int k) const { return buttons[k]->sprite->sprite->source; }
     std::string LabelText(int k) const { return buttons[k]->text->text->text; }
+    // The nine labels as the player sees them, "-" for a button without a function.
+    std::vector<std::string> Buttons() const {
+        std::vector<std::string> labels;
+        for (SpriteButton* button : buttons) labels.push_back(button->active ? button->label : "-");
+        return labels;
+    }
 
     // One frame in which the given keys go down and the others go up.
     void KeyFrame(std::initializer_list<rt::Key> downs, std::initializer_list<rt::Key> ups = {}) {

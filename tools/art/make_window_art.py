@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Draws the text-window screen's pictures (frames, vignette surround, empty equipment slots, cursors,
-formation field, turn-order strip) and the gallery's sample pictures into PNG files.
+formation field, turn-order strip, the options menu's icons) and the gallery's sample pictures into
+PNG files.
 
 Usage: make_window_art.py [--out DIR] [--palette FILE] [--preview DIR] [names...]
 
@@ -18,6 +19,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folders
 
+import art_option_icons
 import art_window_samples as samples
 import art_windows
 from canvas import Canvas
@@ -45,6 +47,8 @@ PICTURES = {
 }
 PICTURES.update({f"samples/figure_{name}.png": (lambda n=name: samples.figure(n)) for name in samples.FIGURES})
 PICTURES.update({f"samples/icon_{name}.png": (lambda n=name: samples.icon(n)) for name in samples.ICONS})
+PICTURES.update({f"option_{name}.png": (lambda n=name: art_option_icons.option_icon(n))
+                 for name in art_option_icons.OPTION_ICONS})
 
 
 

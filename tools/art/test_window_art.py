@@ -43,7 +43,7 @@ class WindowArtTest(unittest.TestCase):
         for name in ("status_box.png", "compare_box.png"):
             self.assertEqual([v % 4 for v in size(name)], [0, 0], name)
         for name in make_window_art.PICTURES:
-            if "figure_" in name or "icon_" in name or "empty_" in name:
+            if "figure_" in name or "icon_" in name or "empty_" in name or "option_" in name:
                 self.assertEqual(size(name), (16, 16), name)
             if "vignette_" in name and "samples/" in name:
                 self.assertEqual(size(name), (128, 48), name)

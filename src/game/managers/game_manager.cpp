@@ -4,6 +4,7 @@
 #include "game/combat/strategy.h"
 #include "game/console/quorvik_engine.h"
 #include "game/persistence/save_manager.h"
+#include "runtime/scene/scene.h"
 
 IView* GameManager::view = nullptr;
 bool GameManager::fastCombat = false;
@@ -13,6 +14,7 @@ bool GameManager::autoCloseMapEnabled = true;
 Strategy* GameManager::defaultStrategyStatic = nullptr;
 Strategy* GameManager::betterStrategeyStatic = nullptr;
 IView* GameManager::explorationView = nullptr;
+IView* GameManager::titleViewStatic = nullptr;
 
 void GameManager::Describe(rt::FieldSet<GameManager>& fields) {
     fields.Add("titleView", &GameManager::titleView)
@@ -27,11 +29,18 @@ void GameManager::Created() {
     compareViewEnabled = true;
     autoSaveEnabled = false;
     autoCloseMapEnabled = true;
+    titleViewStatic = dynamic_cast<IView*>(titleView);
+    storedSettings = PreferencesSettingsStore(GetScene().Services().preferences);
+    SettingsStore::current = &storedSettings;
+}
+
+GameManager::~GameManager() {
+    if (SettingsStore::current == &storedSettings) SettingsStore::current = nullptr;
 }
 
 void GameManager::Started() {
     QuorvikEngine::instance->onButton.AddListener([](int n) { OnButton(n); });
-    view = dynamic_cast<IView*>(titleView);
+    view = titleViewStatic;
     if (view) view->StartView(nullptr);
     defaultStrategyStatic = defaultStrategy;
     betterStrategeyStatic = betterStrategey;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "game/persistence/settings_store.h"
 #include "game/views/view_interfaces.h"
 #include "runtime/scene/component.h"
 #include "runtime/scene/field_set.h"
@@ -21,7 +22,10 @@ public:
     static bool autoCloseMapEnabled;
     static Strategy* defaultStrategyStatic;
     static Strategy* betterStrategeyStatic;
+    // The title view as a view, copied from titleView; none when the scene has no title view.
+    static IView* titleViewStatic;
 
+    ~GameManager() override;
     void Created() override;
     void Started() override;
 
@@ -43,4 +47,7 @@ public:
 
 private:
     static void HandOverSelection(IView* from, IView* to);
+
+    // The scene's stored preferences, where the settings live while this scene runs.
+    PreferencesSettingsStore storedSettings;
 };

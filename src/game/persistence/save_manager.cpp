@@ -18,10 +18,7 @@ constexpr const char* kBestiaryFile = "bestiary.dat";
 void SaveManager::Created() {
     bestiary.reset();
     bestiaryPath.clear();
-    preferences = GetScene().Services().preferences;
 }
-
-void SaveManager::Destroyed() { preferences = nullptr; }
 
 void SaveManager::Started() {
     const rt::PersistentFiles* files = GetScene().Services().files;

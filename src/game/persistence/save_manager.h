@@ -9,9 +9,6 @@
 #include "runtime/scene/field_set.h"
 
 class Creature;
-namespace rt {
-class Preferences;
-}
 
 // What the game keeps in the player's data folder. The bestiary lists every kind of monster the
 // player has defeated, across all games, so it lives in a file of its own beside the saved games.
@@ -22,16 +19,9 @@ public:
     // Catalogue templates, sorted by name; none until the first load or addition, so a game that never
     // loaded it cannot overwrite the file with an empty list.
     inline static std::optional<std::vector<Creature*>> bestiary;
-    // Where the settings are stored; none when the scene has no preferences (nothing stored).
-    inline static rt::Preferences* preferences = nullptr;
 
     void Created() override;
     void Started() override;
-    void Destroyed() override;
-
-    // The player's options and the volumes from the stored preferences. What is not stored takes its
-    // default: flags as a new player finds them, music and sounds at full volume.
-    static void LoadSettings();
 
     // Lists the template a defeated creature (a template or a fighting copy) was made from. False when
     // there is no creature, no template of its name, or the template is listed already.
@@ -41,6 +31,10 @@ public:
     // Replaces the list with the file's: false when there is no file, and for an unreadable one, which
     // is moved aside, never deleted. Names no template has any more are left out.
     static bool LoadBestiary();
+
+    // The option flags and volumes in the stored preferences, kept across games and runs.
+    static void SaveSettings();
+    static void LoadSettings();
 
     static void Describe(rt::FieldSet<SaveManager>&) {}
 

@@ -172,6 +172,20 @@ int Character::GetAttribute(Attribute attribute, const Item* swap) const {
     return 0;
 }
 
+int& Character::BaseAttribute(Attribute attribute) {
+    switch (attribute) {
+        case Attribute::strength:
+            return attributeStrength;
+        case Attribute::accuracy:
+            return attributeAccuracy;
+        case Attribute::toughness:
+            return attributeToughness;
+        case Attribute::awareness:
+            break;
+    }
+    return attributeAwareness;
+}
+
 int Character::AttributeBonus(int attributeValue) {
     return static_cast<int>(static_cast<float>(attributeValue - 1) / 2.4f - 4.0f);
 }

@@ -76,6 +76,8 @@ public:
     int GetToughness(const Item* itemToSwap = nullptr) const;
     int GetAwareness(const Item* itemToSwap = nullptr) const;
     int GetAttribute(Attribute attribute, const Item* itemToSwap = nullptr) const;
+    // The base value of an attribute, as rolled and raised, without equipment or effects.
+    int& BaseAttribute(Attribute attribute);
     int GetStrengthBonus(const Item* itemToSwap = nullptr) const;
     int GetAccuracyBonus(const Item* itemToSwap = nullptr) const;
     int GetToughnessBonus(const Item* itemToSwap = nullptr) const;

@@ -15,20 +15,6 @@ namespace {
 // The order in which a level-up draw names the attributes.
 constexpr Attribute kDrawn[] = {Attribute::strength, Attribute::accuracy, Attribute::awareness,
                                 Attribute::toughness};
-
-int& Base(Character& character, Attribute attribute) {
-    switch (attribute) {
-        case Attribute::strength:
-            return character.attributeStrength;
-        case Attribute::accuracy:
-            return character.attributeAccuracy;
-        case Attribute::toughness:
-            return character.attributeToughness;
-        case Attribute::awareness:
-            break;
-    }
-    return character.attributeAwareness;
-}
 }  // namespace
 
 LevelUpInfo::LevelUpInfo(Character* character, int level) : character(character), level(level) {
@@ -54,7 +40,7 @@ void LevelUpInfo::Roll() {
 }
 
 void LevelUpInfo::Do() {
-    for (Attribute attribute : attributes) ++Base(*character, attribute);
+    for (Attribute attribute : attributes) ++character->BaseAttribute(attribute);
     for (Spell* spell : spells)
         if (!character->KnowsSpell(spell)) character->spells.push_back(spell);
     character->hpFull += hp;

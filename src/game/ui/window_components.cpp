@@ -6,11 +6,15 @@
 #include "game/ui/cursor.h"
 #include "game/views/alert_view.h"
 #include "game/views/casting_view.h"
+#include "game/views/character_class_selector_view.h"
+#include "game/views/character_name_view.h"
+#include "game/views/character_roll_atributes_view.h"
 #include "game/views/equip_view.h"
 #include "game/views/equipment_view.h"
 #include "game/views/formation_view.h"
 #include "game/views/info_view.h"
 #include "game/views/inventory_view.h"
+#include "game/views/menu_view.h"
 #include "game/views/party_over_view.h"
 #include "game/views/party_view.h"
 #include "game/views/select_target_view.h"
@@ -36,4 +40,8 @@ void RegisterWindowComponents(rt::ComponentRegistry& registry) {
     registry.Register<FormationView>("FormationView");
     registry.Register<EquipmentView>("EquipmentView");
     registry.Register<EquipView>("EquipView");
+    registry.Register<CharacterClassSelectorView>("CharacterClassSelectorView");
+    registry.Register<CharacterRollAtributesView>("CharacterRollAtributesView");
+    registry.Register<CharacterNameView>("CharacterNameView");
+    registry.Register<MenuView>("MenuView");
 }

@@ -5,8 +5,9 @@
 #include "runtime/scene/component.h"
 #include "runtime/scene/field_set.h"
 
-// A stand-in first screen for development: labels the nine buttons and shows the last one pressed
-// in the main text window. It gives way to the title screen once that exists.
+// A stand-in first screen for development: New creates an adventurer and starts a game, Options
+// opens the options, and the other buttons show the last one pressed in the main text window. It
+// gives way to the title screen once that exists.
 class DevView : public rt::Component, public IView {
 public:
     IView* lastView = nullptr;

@@ -5,6 +5,7 @@
 #include "game/managers/character_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/text_container.h"
+#include "game/views/menu_view.h"
 #include "game/views/party_view.h"
 #include "game/world/map.h"
 #include "game/world/map_manager.h"
@@ -103,8 +104,8 @@ void ExplorationView::SetActive(bool act) {
     autosave = false;
 }
 
-// The options and save screens come with their views; until then their buttons stay dark, and so does
-// the party button in a scene without the party menu.
+// The save screen comes with its view; until then its button stays dark, and so do the party and
+// options buttons in a scene without those menus.
 void ExplorationView::SetButtons() {
     const Party* party = Party::instance;
     ButtonLabel encounterLabel = nullptr;
@@ -114,9 +115,10 @@ void ExplorationView::SetButtons() {
     if (MapManager::isMapAllowed())
         mapLabel = mapEnabled ? TextContainer::ButtonNoMap : TextContainer::ButtonMap;
     const ButtonLabel partyLabel = PartyView::instance ? ButtonLabel(TextContainer::ButtonParty) : nullptr;
+    const ButtonLabel optionsLabel = MenuView::instance ? ButtonLabel(TextContainer::ButtonOptions) : nullptr;
     QuorvikEngine::SetButtons(partyLabel, DirectionLabel(party, kUp, TextContainer::ButtonUp), nullptr,
                               DirectionLabel(party, kLeft, TextContainer::ButtonLeft), encounterLabel,
-                              DirectionLabel(party, kRight, TextContainer::ButtonRight), nullptr,
+                              DirectionLabel(party, kRight, TextContainer::ButtonRight), optionsLabel,
                               DirectionLabel(party, kDown, TextContainer::ButtonDown), mapLabel);
 }
 
@@ -136,6 +138,9 @@ void ExplorationView::OnButton(int buttonNumber) {
             break;
         case 5:
             MoveParty(kRight);
+            break;
+        case 6:
+            if (MenuView::instance) GameManager::PushView(MenuView::instance);
             break;
         case 7:
             MoveParty(kDown);

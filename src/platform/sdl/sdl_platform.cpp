@@ -12,8 +12,11 @@
 #include "runtime/scene/scene.h"
 
 namespace {
-std::optional<rt::Key> KeyOf(SDL_Scancode code) {
-    switch (code) {
+std::optional<rt::Key> KeyOf(const SDL_Keysym& keysym) {
+    // Typing keys follow the keyboard's layout, so a name is typed as the keycaps read.
+    if (keysym.sym >= 0 && keysym.sym < 128)
+        if (auto typing = rt::KeyTyping(static_cast<char>(keysym.sym))) return typing;
+    switch (keysym.scancode) {
         case SDL_SCANCODE_ESCAPE: return rt::Key::Escape;
         case SDL_SCANCODE_KP_0: return rt::Key::Keypad0;
         case SDL_SCANCODE_KP_1: return rt::Key::Keypad1;
@@ -26,6 +29,8 @@ std::optional<rt::Key> KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_KP_8: return rt::Key::Keypad8;
         case SDL_SCANCODE_KP_9: return rt::Key::Keypad9;
         case SDL_SCANCODE_RETURN: return rt::Key::Enter;
+        case SDL_SCANCODE_KP_ENTER: return rt::Key::Enter;
+        case SDL_SCANCODE_BACKSPACE: return rt::Key::Backspace;
         case SDL_SCANCODE_F11: return rt::Key::F11;
         case SDL_SCANCODE_LALT: return rt::Key::LeftAlt;
         case SDL_SCANCODE_RALT: return rt::Key::RightAlt;
@@ -110,11 +115,11 @@ bool SdlPlatform::PollEvents(rt::FrameInput& input) {
                     if (!event.key.repeat) ToggleFullscreen();
                     break;
                 }
-                if (auto key = KeyOf(code); key && !event.key.repeat) keys.PressKey(*key);
+                if (auto key = KeyOf(event.key.keysym); key && !event.key.repeat) keys.PressKey(*key);
                 break;
             }
             case SDL_KEYUP:
-                if (auto key = KeyOf(event.key.keysym.scancode)) keys.ReleaseKey(*key);
+                if (auto key = KeyOf(event.key.keysym)) keys.ReleaseKey(*key);
                 break;
             case SDL_MOUSEMOTION:
                 if (ToFramePixel(event.motion.x, event.motion.y, &frame))

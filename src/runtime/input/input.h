@@ -13,8 +13,15 @@ enum class Key {
     Escape,
     Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
     Enter, F11, LeftAlt, RightAlt,
+    Backspace, Minus, Apostrophe,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Count
 };
+
+// The key that types a character: a letter in either case, '-' or '\''; none for anything else.
+std::optional<Key> KeyTyping(char c);
+// The character a typing key stands for (letters in upper case); none for the other keys.
+std::optional<char> TypedBy(Key key);
 
 // The keyboard as seen by one frame: which keys went down, went up, or are held.
 class Input {
