@@ -185,7 +185,7 @@ struct FieldTraits<std::vector<V>> {
             // A gap in a list of references is never meant: the rules walk such lists whole.
             if constexpr (ReferenceField<V>)
                 if (j[i].is_null()) {
-                    c.Error("entry " + std::to_string(i) + " is null; every entry must name an object");
+                    c.Error("entry " + std::to_string(i) + " is null: a list of references has no gaps");
                     continue;
                 }
             FieldTraits<V>::Load(j[i], v[i], c);
