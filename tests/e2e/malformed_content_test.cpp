@@ -71,6 +71,14 @@ void SetField(const fs::path& file, const std::string& path, const std::string& 
     EditJson(file, [&](Json& d) { ComponentOf(SceneObject(d, path), type)[field] = std::move(value); });
 }
 
+// A list of the barbarian's template, which the rules walk at every level-up.
+void EditTemplateList(const fs::path& data, const std::string& field,
+                      const std::function<void(Json&)>& edit) {
+    EditJson(data / "scenes/rules/characters.json", [&](Json& c) {
+        edit(ComponentOf(SceneObject(c, "/Templates/Barbarian"), "CharacterTemplate")[field]);
+    });
+}
+
 // The object of a Tiled map's object layer, by layer and object name.
 Json& TiledObject(Json& map, const std::string& layer, const std::string& name) {
     for (Json& l : map["layers"])
@@ -78,6 +86,14 @@ Json& TiledObject(Json& map, const std::string& layer, const std::string& name) 
             for (Json& object : l["objects"])
                 if (object["name"] == name) return object;
     throw std::runtime_error("no Tiled object " + name);
+}
+
+// The gold property of the town's first treasure.
+void SetTreasureGold(const fs::path& data, Json gold) {
+    EditJson(data / "maps/town.tmj", [&](Json& m) {
+        for (Json& p : TiledObject(m, "treasure", "Cooper's yard")["properties"])
+            if (p["name"] == "gold") p["value"] = gold;
+    });
 }
 
 std::string Nested(const std::string& name, int depth) {
@@ -184,25 +200,12 @@ const Malformed kCases[] = {
      },
      "maps/town.tmj: layer 'treasure': object 5 'Cooper's yard': \"x\" must be -1000000 to 1000000, found "
      "-1e+308"},
-    {"UnsignedTiledProperty",
-     [](auto& d) {
-         EditJson(d / "maps/town.tmj", [](Json& m) {
-             for (Json& p : TiledObject(m, "treasure", "Cooper's yard")["properties"])
-                 if (p["name"] == "gold") p["value"] = 18446744073709551615ull;
-         });
-     },
-     "maps/town.tmj: layer 'treasure': object 5 'Cooper's yard': property 'gold': 18446744073709551615 is "
-     "too "
-     "large for any field"},
-    {"TiledGoldOutOfRange",
-     [](auto& d) {
-         EditJson(d / "maps/town.tmj", [](Json& m) {
-             for (Json& p : TiledObject(m, "treasure", "Cooper's yard")["properties"])
-                 if (p["name"] == "gold") p["value"] = 2147483647;
-         });
-     },
-     "maps/town.tmj: /World/Places/Town/treasure/Cooper's yard: EncounterTreasure.gold: must be 0 to "
-     "1000000, found 2147483647"},
+    {"UnsignedTiledProperty", [](auto& d) { SetTreasureGold(d, 18446744073709551615ull); },
+     "maps/town.tmj: layer 'treasure': object 5 'Cooper's yard': property 'gold': "
+     "18446744073709551615 is too large for any field"},
+    {"TiledGoldOutOfRange", [](auto& d) { SetTreasureGold(d, 2147483647); },
+     "maps/town.tmj: /World/Places/Town/treasure/Cooper's yard: EncounterTreasure.gold: "
+     "must be 0 to 1000000, found 2147483647"},
 
     // Objects nested 3,000 deep.
     {"ObjectsNestedThreeThousandDeep",
@@ -239,27 +242,18 @@ const Malformed kCases[] = {
      "{data}/audio/instruments.mml: cannot open the file"},
     {"SceneSyntaxError", [](auto& d) { Replace(d / "scenes/world.json", "{", "{,"); },
      "scenes/world.json:1:2: not valid JSON: syntax error while parsing object key - unexpected ','; "
-     "expected "
-     "string literal"},
+     "expected string literal"},
 
     // Gaps and dangling entries in reference lists.
     {"NullInATemplatesSpells",
      [](auto& d) {
-         EditJson(d / "scenes/rules/characters.json", [](Json& c) {
-             Json& spells =
-                 ComponentOf(SceneObject(c, "/Templates/Barbarian"), "CharacterTemplate")["spells"];
-             spells.insert(spells.begin(), nullptr);
-         });
+         EditTemplateList(d, "spells", [](Json& spells) { spells.insert(spells.begin(), nullptr); });
      },
-     "scenes/rules/characters.json: /Templates/Barbarian: CharacterTemplate.spells: entry 0 is null: a list "
-     "of "
-     "references has no gaps"},
+     "scenes/rules/characters.json: /Templates/Barbarian: CharacterTemplate.spells: entry 0 is null: "
+     "a list of references has no gaps"},
     {"DanglingEntryInATemplatesItems",
      [](auto& d) {
-         EditJson(d / "scenes/rules/characters.json", [](Json& c) {
-             ComponentOf(SceneObject(c, "/Templates/Barbarian"), "CharacterTemplate")["startingItems"]
-                 .push_back("/Items/Weapons/Nothing");
-         });
+         EditTemplateList(d, "startingItems", [](Json& items) { items.push_back("/Items/Weapons/Nothing"); });
      },
      "scenes/rules/characters.json: /Templates/Barbarian: CharacterTemplate.startingItems: no object at "
      "'/Items/Weapons/Nothing'"},
