@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/game_app.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -62,7 +64,25 @@ std::vector<std::string> GameApp::Load() {
     }
     // The camera lives as long as the scene: found once here rather than searched for every frame.
     camera_ = problems.empty() ? scene_->Root().GetComponentInChildren<rt::Camera>(false) : nullptr;
-    if (problems.empty() && !camera_) problems.push_back(std::string(kManifest) + ": the scene has no camera");
+    if (problems.empty() && !camera_)
+        problems.push_back(std::string(kManifest) + ": the scene has no camera");
+    return problems;
+}
+
+std::vector<std::string> GameApp::CheckOtherPictures() {
+    std::vector<std::string> pictures;
+    std::error_code error;
+    const std::filesystem::path root(options_.dataDir);
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        if (it->path().extension() == ".png")
+            pictures.push_back(it->path().lexically_relative(root).generic_string());
+    std::sort(pictures.begin(), pictures.end());
+    std::vector<std::string> problems;
+    for (const std::string& file : pictures) {
+        std::string problem;
+        if (!assets_->Tried(file) && !assets_->LoadImage(file, &problem)) problems.push_back(problem);
+    }
     return problems;
 }
 
@@ -102,7 +122,8 @@ void GameApp::RunScript(int frame, rt::FrameMapping& mapping) {
                 pointer_.Release(*scene_, world);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -114,7 +135,8 @@ void GameApp::RunAfterRender(int frame) {
         std::string error;
         if (action.kind == ScriptAction::Kind::Screenshot && !WriteScreenshot(action.file, &error))
             std::cerr << error << '\n';
-        if (action.kind == ScriptAction::Kind::Dump && !WriteDump(action.file, &error)) std::cerr << error << '\n';
+        if (action.kind == ScriptAction::Kind::Dump && !WriteDump(action.file, &error))
+            std::cerr << error << '\n';
     }
 }
 
@@ -171,6 +193,7 @@ bool GameApp::WriteScreenshot(const std::string& file, std::string* error) const
 
 bool GameApp::WriteDump(const std::string& file, std::string* error) const {
     const std::string text = DumpScreen(*scene_, mapping_).dump(2) + "\n";
-    if (rt::PersistentFiles::WriteAtomically(file, std::vector<uint8_t>(text.begin(), text.end()), error)) return true;
+    if (rt::PersistentFiles::WriteAtomically(file, std::vector<uint8_t>(text.begin(), text.end()), error))
+        return true;
     return false;
 }

@@ -7,8 +7,8 @@
 
 #include "app/options.h"
 #include "app/press_script.h"
-#include "runtime/audio/audio_system.h"
 #include "runtime/assets/assets.h"
+#include "runtime/audio/audio_system.h"
 #include "runtime/graphics/image.h"
 #include "runtime/input/pointer.h"
 #include "runtime/render/renderer.h"
@@ -31,6 +31,9 @@ public:
 
     // Loads palette and scene and starts it; returns every problem found (empty when all is well).
     std::vector<std::string> Load();
+    // After Load: every picture of the data folder that loading did not use, checked as the game
+    // would check it on use (the gallery's samples, art kept for later); the problems found.
+    std::vector<std::string> CheckOtherPictures();
     // One frame: input, script, update, render, present. False once the game should end.
     bool Frame(rt::Platform& platform);
     // Frames until the window closes, the game quits or the frame limit is reached; returns the exit code.

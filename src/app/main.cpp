@@ -5,9 +5,9 @@
 #include "app/game_app.h"
 #include "app/options.h"
 #include "game/world/quick_start.h"
-#include "runtime/audio/wav_writer.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
+#include "runtime/audio/wav_writer.h"
 
 namespace {
 int RenderAudio(GameApp& app, const AppOptions& options) {
@@ -15,7 +15,8 @@ int RenderAudio(GameApp& app, const AppOptions& options) {
     const std::string& name = music ? options.music : options.sound;
     auto clip = app.Audio().Library().Find(name);
     if (!clip || options.wavFile.empty()) {
-        std::cerr << "quorvik: " << (clip ? "--wav FILE is needed" : "no tune or sound named '" + name + "'") << '\n';
+        std::cerr << "quorvik: " << (clip ? "--wav FILE is needed" : "no tune or sound named '" + name + "'")
+                  << '\n';
         return 1;
     }
     std::string error;
@@ -42,7 +43,11 @@ int main(int argc, char** argv) {
         std::cerr << "quorvik: " << *error << '\n';
         return 2;
     }
-    const auto problems = app.Load();
+    auto problems = app.Load();
+    if (options.checkData) {
+        const auto pictures = app.CheckOtherPictures();
+        problems.insert(problems.end(), pictures.begin(), pictures.end());
+    }
     for (const auto& problem : problems) std::cerr << problem << '\n';
     if (options.checkData) return problems.empty() ? 0 : 1;
     if (!problems.empty()) return 1;

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "app/palette_file.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include "runtime/core/json_file.h"
 
 std::optional<rt::Palette> LoadPaletteFile(const std::string& path, std::vector<std::string>* problems) {
-    std::ifstream in(path);
-    auto document = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    if (!document.is_object() || !document.contains("colors") || !document["colors"].is_array()) {
+    std::string error;
+    const auto document = rt::ReadJsonFile(path, path, &error);
+    if (!document) {
+        problems->push_back(error);
+        return std::nullopt;
+    }
+    if (!document->is_object() || !document->contains("colors") || !(*document)["colors"].is_array()) {
         problems->push_back(path + ": expected {\"colors\": [...]}");
         return std::nullopt;
     }
     std::vector<rt::Rgba> colors;
-    for (auto& entry : document["colors"]) {
+    for (auto& entry : (*document)["colors"]) {
         const std::string hex = entry.is_object() && entry.contains("hex") && entry["hex"].is_string()
                                     ? entry["hex"].get<std::string>()
                                     : "";

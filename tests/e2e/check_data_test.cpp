@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "e2e/game_run.h"
 #include "game/encounters/encounter_inn.h"
 #include "game/managers/character_manager.h"
 #include "game/managers/game_manager.h"
@@ -63,17 +64,6 @@ Checked CheckData(const fs::path& dataDir, const Scratch& scratch) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
 }
 
-void Replace(const fs::path& file, const std::string& from, const std::string& to) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string content = text.str();
-    const auto at = content.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    content.replace(at, from.size(), to);
-    std::ofstream(file) << content;
-}
-
 TEST(CheckData, TheGamesOwnDataPasses) {
     Scratch scratch;
     const Checked checked = CheckData(kData, scratch);
@@ -85,7 +75,8 @@ TEST(CheckData, ABrokenReferenceIsNamedWithItsFileObjectAndField) {
     Scratch scratch;
     const fs::path copy = scratch.path / "data";
     fs::copy(kData, copy, fs::copy_options::recursive);
-    Replace(copy / "scenes/rules/items.json", "\"/Spells/Minor Heal\"", "\"/Spells/Major Heal\"");
+    ASSERT_TRUE(
+        ReplaceInFile(copy / "scenes/rules/items.json", "\"/Spells/Minor Heal\"", "\"/Spells/Major Heal\""));
     const Checked checked = CheckData(copy, scratch);
     EXPECT_EQ(checked.exitCode, 1);
     EXPECT_NE(checked.output.find("scenes/rules/items.json"), std::string::npos) << checked.output;

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 // Runs the real game binary headless in a scratch folder of its own, as a player's scripted session.
 class GameRun {
@@ -24,6 +25,12 @@ public:
     }
 
     std::filesystem::path Path(const std::string& name) const { return dir_ / name; }
+    // A copy of the game's data in this run's folder, to break on purpose.
+    std::filesystem::path CopyData() const {
+        const std::filesystem::path data = dir_ / "data";
+        std::filesystem::copy(QUORVIK_SOURCE_DIR "/data", data, std::filesystem::copy_options::recursive);
+        return data;
+    }
     std::string UserDir() const { return (dir_ / "user").string(); }
 
     // Returns the exit code; stdout and stderr are kept for Output().
@@ -48,3 +55,16 @@ public:
 private:
     std::filesystem::path dir_;
 };
+
+// Replaces the first `from` in a text file; false when it is not there.
+inline bool ReplaceInFile(const std::filesystem::path& file, const std::string& from, const std::string& to) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string content = text.str();
+    const auto at = content.find(from);
+    if (at == std::string::npos) return false;
+    content.replace(at, from.size(), to);
+    std::ofstream(file) << content;
+    return true;
+}

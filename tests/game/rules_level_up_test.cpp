@@ -84,6 +84,7 @@ TEST_F(LevelUpTest, OnlyTemplateSpellsUpToTheLevelThatAreNotYetKnownAreLearned) 
     Spell& known = JobSpell("Known", 1);
     Spell& fresh = JobSpell("Fresh", 3);
     JobSpell("Later", 4);
+    job.spells.insert(job.spells.begin() + 1, nullptr);  // broken content, reported by the data check
     hero.spells = {&known};
     hero.spFull = hero.spActual = 5;
     LevelUpInfo info = Roll(3, {0, 1, 2, 1});

@@ -100,9 +100,27 @@ TEST_F(AudioLibraryFolder, MissingPartsAreReported) {
     AudioLibrary library;
     EXPECT_FALSE(library.Load(dir / "nowhere"));
     EXPECT_EQ(library.Errors().size(), 1u);
+    Write("instruments.mml", "@beep wave=pulse\n");
     fs::remove_all(dir / "music");
     EXPECT_FALSE(library.Load(dir));
     EXPECT_EQ(library.Errors().size(), 2u);  // no music folder, no sounds file
+}
+
+// Every tune leans on the shared instruments: without them, one message names the file, not one
+// "unknown instrument" per tune.
+TEST_F(AudioLibraryFolder, WithoutTheSharedInstrumentsOneErrorNamesTheirFile) {
+    Write("music/a.mml", "#track a\n@beep c\n");
+    Write("music/b.mml", "#track a\n@beep d\n");
+    Write("sounds.json", R"({ "ping": { "from": 440 } })");
+    AudioLibrary library;
+    EXPECT_FALSE(library.Load(dir));
+    EXPECT_EQ(library.Errors(),
+              std::vector<std::string>{(dir / "instruments.mml").string() + ": cannot open the file"});
+    fs::create_directory(dir / "instruments.mml");
+    EXPECT_FALSE(library.Load(dir));
+    EXPECT_EQ(library.Errors(), std::vector<std::string>{(dir / "instruments.mml").string() +
+                                                         ": is a folder where a file belongs"});
+    EXPECT_TRUE(library.Find("ping"));
 }
 
 }  // namespace

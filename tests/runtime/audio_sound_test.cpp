@@ -73,6 +73,10 @@ TEST(AudioSound, SyntaxErrorsPointAtLineAndColumn) {
     EXPECT_EQ(r.errors[0].line, 2);
     EXPECT_EQ(r.errors[0].column, 23);
     EXPECT_NE(r.errors[0].message.find("not valid JSON"), std::string::npos);
+    // A number beyond a double is found where it stands, not thrown past the parser.
+    const SoundParseResult huge = ParseSounds("{\n  \"a\": { \"from\": 1e400 }\n}", "sounds.json");
+    ASSERT_EQ(huge.errors.size(), 1u);
+    EXPECT_EQ(huge.errors[0].Text(), "sounds.json:2:18: not valid JSON: number overflow parsing '1e400'");
     EXPECT_EQ(ParseSounds("[]", "s.json").errors.at(0).Text(),
               "s.json: must hold an object with one entry per sound");
 }

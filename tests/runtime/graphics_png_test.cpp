@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/graphics/png_io.h"
+#include "support/blank_png.h"
 
 namespace rt {
 namespace {
@@ -213,6 +214,19 @@ TEST_F(PngFileTest, LoadErrorsNameTheFile) {
     EXPECT_FALSE(missing.Ok());
     EXPECT_NE(missing.error.find("nope.png"), std::string::npos) << missing.error;
     EXPECT_FALSE(LoadPng(dir_.string()).Ok());  // a directory
+}
+
+// The size is read from the header, so an 8192 x 8192 picture is refused without decoding its 256 MiB.
+TEST(PngLimitsTest, APictureLargerThanTheLimitIsRefusedFromItsHeader) {
+    const std::vector<uint8_t> huge = BlankPng(8192, 8192);
+    const LoadResult refused = LoadPngFromMemory(huge.data(), huge.size(), "huge.png", {1024, 1024});
+    EXPECT_EQ(refused.error, "'huge.png' is 8192 x 8192 pixels, more than the 1024 x 1024 allowed");
+    const std::vector<uint8_t> tall = BlankPng(3, 1025);
+    EXPECT_EQ(LoadPngFromMemory(tall.data(), tall.size(), "tall.png", {1024, 1024}).error,
+              "'tall.png' is 3 x 1025 pixels, more than the 1024 x 1024 allowed");
+    const LoadResult fits = LoadPngFromMemory(tall.data(), tall.size(), "tall.png", {3, 1025});
+    ASSERT_TRUE(fits.Ok()) << fits.error;
+    EXPECT_EQ(fits.image->Height(), 1025);
 }
 
 }  // namespace

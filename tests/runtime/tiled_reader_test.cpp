@@ -2,7 +2,10 @@
 #include "runtime/tiled/tiled_reader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -120,15 +123,26 @@ TEST(TiledReaderTest, ReadsObjectsAndPropertiesOfEveryKind) {
 TEST(TiledReaderTest, BrokenFilesNameTheFileAndTheTrouble) {
     EXPECT_EQ(ErrorOf([] { rt::ReadTiledMap(kFixtures, "nowhere.tmj"); }),
               "nowhere.tmj: cannot open the file");
-    EXPECT_EQ(
-        ErrorOf([] { rt::ReadTiledMap(kFixtures, "broken.tmj"); }).rfind("broken.tmj: not valid JSON (", 0),
-        0u);
+    EXPECT_EQ(ErrorOf([] {
+                  rt::ReadTiledMap(kFixtures, "broken.tmj");
+              }).rfind("broken.tmj:2:1: not valid JSON: ", 0),
+              0u);
     EXPECT_EQ(ErrorOf([] { rt::ReadTiledTileset(kFixtures, "missing_image.tsj"); }),
               "missing_image.tsj: tileset 'lost': image 'nowhere.png' not found (looked for nowhere.png in "
               "the data "
               "folder)");
     EXPECT_EQ(ErrorOf([] { rt::ReadTiledTileset(kFixtures, "csv.tmj"); }),
               "csv.tmj: this is not a tileset file");
+
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("quorvik_tiled_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "folder.tmj");
+    std::ofstream(dir / "huge.tsj") << "{\"name\": \"t\",\n \"tilewidth\": 1e400}";
+    EXPECT_EQ(ErrorOf([&] { rt::ReadTiledMap(dir.string(), "folder.tmj"); }),
+              "folder.tmj: is a folder where a file belongs");
+    EXPECT_EQ(ErrorOf([&] { rt::ReadTiledTileset(dir.string(), "huge.tsj"); }),
+              "huge.tsj:2:15: not valid JSON: number overflow parsing '1e400'");
+    std::filesystem::remove_all(dir);
 }
 
 // A small valid map that each case below breaks in one way.
@@ -221,6 +235,41 @@ TEST(TiledReaderTest, EveryMalformedPartIsReportedClearly) {
          "template"},
         {"object position", [](auto& m) { m["layers"][1]["objects"][0].erase("y"); },
          "m.tmj: layer 'things': object 1: \"y\" is missing"},
+        // Numbers out of range: unsigned ones no longer wrap to negative ints.
+        {"unsigned width", [](auto& m) { m["width"] = 18446744073709551615ull; },
+         "m.tmj: \"width\" must be 0 to 4096, found 18446744073709551615"},
+        {"huge tiles", [](auto& m) { m["tilewidth"] = 1 << 20; },
+         "m.tmj: \"tilewidth\" must be 1 to 1024, found 1048576"},
+        {"object far away", [](auto& m) { m["layers"][1]["objects"][0]["x"] = -1e308; },
+         "m.tmj: layer 'things': object 1: \"x\" must be -1000000 to 1000000, found -1e+308"},
+        {"int property too large",
+         [](auto& m) {
+             m["properties"] = {{{"name", "n"}, {"type", "int"}, {"value", 18446744073709551615ull}}};
+         },
+         "m.tmj: property 'n': 18446744073709551615 is too large for any field"},
+        {"tileset columns",
+         [](auto& m) {
+             m["tilesets"][0] = {{"firstgid", 1},      {"name", "x"},    {"tilewidth", 16},
+                                 {"tileheight", 16},   {"tilecount", 4}, {"columns", 1 << 21},
+                                 {"image", "gone.png"}};
+         },
+         "m.tmj: tileset 'x': \"columns\" must be 0 to 1024, found 2097152"},
+        {"groups nested too deep",
+         [](auto& m) {
+             nlohmann::json group = {{"type", "group"}, {"name", "g"}, {"layers", nlohmann::json::array()}};
+             for (int i = 0; i < 40; ++i) {
+                 nlohmann::json outer = {
+                     {"type", "group"}, {"name", "g"}, {"layers", nlohmann::json::array()}};
+                 outer["layers"].push_back(std::move(group));
+                 group = std::move(outer);
+             }
+             m["layers"].push_back(std::move(group));
+         },
+         [] {
+             std::string message = "m.tmj: ";
+             for (int i = 0; i < 33; ++i) message += "layer 'g': ";
+             return message + "groups nest more than 32 levels deep";
+         }()},
     };
     for (const Case& c : cases) {
         nlohmann::json map = BaseMap();

@@ -166,9 +166,11 @@ TEST(TileFieldTest, SceneDataNamesTilesAndMistakesAreReported) {
     auto* good = scene.Find("/Good")->GetComponent<TileUser>();
     EXPECT_EQ(good->tile, library.Find("sea"));
     EXPECT_EQ(good->tiles, (std::vector<const rt::Tile*>{library.Find("grass"), library.Find("sea")}));
-    EXPECT_EQ(errors, (std::vector<std::string>{
-                          "t.json: /Bad: TileUser.tile: expected the name of a tile, found an integer",
-                          "t.json: /Bad: TileUser.tiles: no tile named 'lava'"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{
+                  "t.json: /Bad: TileUser.tile: expected the name of a tile, found an integer",
+                  "t.json: /Bad: TileUser.tiles: no tile named 'lava'",
+                  "t.json: /Bad: TileUser.tiles: entry 1 is null: a list of references has no gaps"}));
 }
 
 }  // namespace

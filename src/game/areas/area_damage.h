@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/encounters/encounter_interfaces.h"
+#include "game/rules/rules_ranges.h"
 #include "runtime/scene/component.h"
 #include "runtime/scene/field_set.h"
 
@@ -19,7 +20,7 @@ public:
     void OnMove() override;
 
     static void Describe(rt::FieldSet<AreaDamage>& fields) {
-        fields.Add("damage", &AreaDamage::damage)
+        fields.Add("damage", &AreaDamage::damage, rules_range::kDamage)
             .Add("damageEffect", &AreaDamage::damageEffect)
             .Add("damageOnlyIfArmed", &AreaDamage::damageOnlyIfArmed);
     }

@@ -7,6 +7,7 @@
 #include "game/managers/text_container.h"
 #include "game/rules/character.h"
 #include "game/rules/items/item.h"
+#include "game/rules/rules_ranges.h"
 #include "game/views/exploration_view.h"
 #include "game/views/inventory_view.h"
 #include "game/world/map.h"
@@ -21,10 +22,10 @@ constexpr int kMidasRate = 100;
 void EncounterShop::Describe(rt::FieldSet<EncounterShop>& fields) {
     using E = EncounterShop;
     fields.Add("shopName", &E::shopName)
-        .Add("level", &E::level)
+        .Add("level", &E::level, rules_range::kLevel)
         .Add("groups", &E::groups)
-        .Add("buyRate", &E::buyRate)
-        .Add("sellRate", &E::sellRate)
+        .Add("buyRate", &E::buyRate, rules_range::kPercent)
+        .Add("sellRate", &E::sellRate, rules_range::kPercent)
         .Add("shopkeeperSprite", &E::shopkeeperSprite)
         .Add("vignette", &E::vignette)
         .Add("map", &E::map);

@@ -6,6 +6,7 @@
 #include "game/encounters/encounter_screen.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/view_window_manager.h"
+#include "game/rules/rules_ranges.h"
 #include "game/world/party.h"
 #include "runtime/scene/scene_object.h"
 
@@ -19,7 +20,7 @@ constexpr float kBlessingSeconds = 1.0f;
 void EncounterShrine::Describe(rt::FieldSet<EncounterShrine>& fields) {
     fields.Add("vignetteSprite", &EncounterShrine::vignetteSprite)
         .Add("priestSprite", &EncounterShrine::priestSprite)
-        .Add("tribute", &EncounterShrine::tribute);
+        .Add("tribute", &EncounterShrine::tribute, rules_range::kGold);
 }
 
 bool EncounterShrine::CanPay() const { return Party::instance && Party::instance->gold >= tribute; }

@@ -6,6 +6,7 @@
 #include "game/managers/game_manager.h"
 #include "game/rules/character.h"
 #include "game/rules/items/item.h"
+#include "game/rules/rules_ranges.h"
 #include "game/views/inventory_view.h"
 #include "game/world/party.h"
 
@@ -22,7 +23,7 @@ void EncounterTreasure::Describe(rt::FieldSet<EncounterTreasure>& fields) {
         .Add("vignette", &E::vignette)
         .Add("lootSprite", &E::lootSprite)
         .Add("lootSpriteFlip", &E::lootSpriteFlip)
-        .Add("gold", &E::gold)
+        .Add("gold", &E::gold, rules_range::kGold)
         .Add("items", &E::items)
         .Add("text", &E::text)
         .Add("defaultState", &E::defaultState);

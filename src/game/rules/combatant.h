@@ -6,6 +6,7 @@
 
 #include "game/rules/effect.h"
 #include "game/rules/rules_enums.h"
+#include "game/rules/rules_ranges.h"
 #include "game/ui/window_sources.h"
 #include "game/views/view_interfaces.h"
 #include "runtime/assets/asset_fields.h"
@@ -19,7 +20,10 @@ class Spell;
 
 // Anything that can stand on the combat grid: hit points, spells, carried items and timed effects.
 // The virtual answers here are what a combatant without a character sheet gives.
-class Combatant : public rt::Component, public IInfoObject, public ISelectableTarget, public IWindowCombatant {
+class Combatant : public rt::Component,
+                  public IInfoObject,
+                  public ISelectableTarget,
+                  public IWindowCombatant {
 public:
     rt::SpriteRef sprite;
     int hpFull = 0;
@@ -101,8 +105,8 @@ public:
     template <class T>
     static void Describe(rt::FieldSet<T>& fields) {
         fields.Add("sprite", &Combatant::sprite)
-            .Add("hpFull", &Combatant::hpFull)
-            .Add("hpActual", &Combatant::hpActual)
+            .Add("hpFull", &Combatant::hpFull, rules_range::kHitPoints)
+            .Add("hpActual", &Combatant::hpActual, rules_range::kHitPoints)
             .Add("spells", &Combatant::spells);
     }
 };

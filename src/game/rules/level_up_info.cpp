@@ -29,9 +29,10 @@ void LevelUpInfo::Roll() {
     for (int k = 0; k < points; ++k) attributes.push_back(kDrawn[rt::Random::Range(0, 4)]);
 
     spells.clear();
+    // A gap in the template's list is a content error that the data check reports; it teaches nothing.
     if (const CharacterTemplate* job = character->characterTemplate)
         for (Spell* spell : job->spells)
-            if (spell->level <= level && !character->KnowsSpell(spell)) spells.push_back(spell);
+            if (spell && spell->level <= level && !character->KnowsSpell(spell)) spells.push_back(spell);
 
     hp = std::max(rt::Random::Range(2, 9) + character->GetToughnessBonus(), 1);
     if (!spells.empty() || !character->spells.empty())

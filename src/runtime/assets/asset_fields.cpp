@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/assets/asset_fields.h"
 
+#include <algorithm>
 #include <set>
 
 #include "runtime/assets/assets.h"
@@ -8,6 +9,37 @@
 namespace rt {
 
 namespace {
+// A rectangle inside the largest picture there can be, and a scale that draws it at a sensible size.
+constexpr FieldRange kRectRange{0,
+                                std::max(Assets::kPictureLimits.maxWidth, Assets::kPictureLimits.maxHeight)};
+constexpr FieldRange kPixelsPerUnitRange{1.0 / 64, 1024};
+
+// A number of the picture's own, checked against its range; the field's range is not the picture's.
+template <class Load>
+auto Ranged(const FieldRange& range, LoadContext& c, Load load) {
+    const FieldRange* fieldRange = c.range;
+    c.range = &range;
+    auto value = load();
+    c.range = fieldRange;
+    return value;
+}
+
+bool ParseRect(const nlohmann::json& r, IntRect& rect, LoadContext& c) {
+    if (!r.is_array() || r.size() != 4 || !r[0].is_number_integer() || !r[1].is_number_integer() ||
+        !r[2].is_number_integer() || !r[3].is_number_integer()) {
+        c.Error("\"rect\" must be [x, y, width, height] in pixels");
+        return false;
+    }
+    int n[4];
+    for (size_t i = 0; i < 4; ++i) {
+        const auto value = Ranged(kRectRange, c, [&] { return LoadInteger(r[i], c); });
+        if (!value) return false;
+        n[i] = static_cast<int>(*value);
+    }
+    rect = IntRect{n[0], n[1], n[2], n[3]};
+    return true;
+}
+
 bool ParseRequest(const nlohmann::json& j, PictureRequest& request, LoadContext& c) {
     if (j.is_string()) {
         request.file = j.get<std::string>();
@@ -25,13 +57,9 @@ bool ParseRequest(const nlohmann::json& j, PictureRequest& request, LoadContext&
         }
     request.file = j["file"].get<std::string>();
     if (j.contains("rect")) {
-        const auto& r = j["rect"];
-        if (!r.is_array() || r.size() != 4 || !r[0].is_number_integer() || !r[1].is_number_integer() ||
-            !r[2].is_number_integer() || !r[3].is_number_integer()) {
-            c.Error("\"rect\" must be [x, y, width, height] in pixels");
-            return false;
-        }
-        request.rect = IntRect{r[0].get<int>(), r[1].get<int>(), r[2].get<int>(), r[3].get<int>()};
+        IntRect rect;
+        if (!ParseRect(j["rect"], rect, c)) return false;
+        request.rect = rect;
     }
     if (j.contains("pivot")) {
         Vec2 pivot;
@@ -41,11 +69,9 @@ bool ParseRequest(const nlohmann::json& j, PictureRequest& request, LoadContext&
         request.pivot = pivot;
     }
     if (j.contains("ppu")) {
-        if (!j["ppu"].is_number() || j["ppu"].get<float>() <= 0) {
-            c.Error("\"ppu\" must be a positive number");
-            return false;
-        }
-        request.pixelsPerUnit = j["ppu"].get<float>();
+        const auto ppu = Ranged(kPixelsPerUnitRange, c, [&] { return LoadNumber(j["ppu"], c); });
+        if (!ppu) return false;
+        request.pixelsPerUnit = static_cast<float>(*ppu);
     }
     return true;
 }

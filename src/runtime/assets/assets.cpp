@@ -5,22 +5,26 @@
 
 namespace rt {
 
+std::shared_ptr<const Image> Assets::Refuse(const std::string& file, std::string message,
+                                            std::string* error) {
+    *error = message;
+    failures_[file] = std::move(message);
+    return nullptr;
+}
+
 std::shared_ptr<const Image> Assets::LoadImage(const std::string& file, std::string* error) {
     if (auto it = images_.find(file); it != images_.end()) return it->second;
-    if (file.empty() || file.front() == '/' || file.find("..") != std::string::npos) {
-        *error = "picture '" + file + "' must be a path inside the data folder";
+    if (auto it = failures_.find(file); it != failures_.end()) {
+        *error = it->second;
         return nullptr;
     }
-    auto loaded = LoadPng(dataDir_ + "/" + file);
-    if (!loaded.image) {
-        *error = "picture '" + file + "' cannot be loaded: " + loaded.error;
-        return nullptr;
-    }
+    if (file.empty() || file.front() == '/' || file.find("..") != std::string::npos)
+        return Refuse(file, "picture '" + file + "' must be a path inside the data folder", error);
+    auto loaded = LoadPng(dataDir_ + "/" + file, kPictureLimits);
+    if (!loaded.image) return Refuse(file, "picture '" + file + "' cannot be loaded: " + loaded.error, error);
     if (palette_) {
-        if (auto problem = palette_->CheckImage(*loaded.image)) {
-            *error = "picture '" + file + "' leaves the palette: " + *problem;
-            return nullptr;
-        }
+        if (auto problem = palette_->CheckImage(*loaded.image))
+            return Refuse(file, "picture '" + file + "' leaves the palette: " + *problem, error);
     }
     auto image = std::make_shared<const Image>(std::move(*loaded.image));
     images_[file] = image;

@@ -8,6 +8,7 @@
 
 #include "runtime/graphics/image.h"
 #include "runtime/graphics/palette.h"
+#include "runtime/graphics/png_io.h"
 #include "runtime/render/sprite.h"
 
 namespace rt {
@@ -23,6 +24,10 @@ struct PictureRequest {
 // Loads pictures from the data folder once each and checks them against the palette.
 class Assets {
 public:
+    // The largest picture the game can use: its biggest art covers the whole screen, 576 x 640
+    // pixels. A larger file is refused from its header, before gigabytes are decoded.
+    static constexpr PngLimits kPictureLimits{1024, 1024};
+
     explicit Assets(std::string dataDir, std::optional<Palette> palette = std::nullopt)
         : dataDir_(std::move(dataDir)), palette_(std::move(palette)) {}
 
@@ -30,11 +35,16 @@ public:
     // The image at a path relative to the data folder; nullptr and a message when it cannot be used.
     std::shared_ptr<const Image> LoadImage(const std::string& file, std::string* error);
     SpriteRef LoadSprite(const PictureRequest& request, std::string* error);
+    // Whether a picture has been asked for already, whether it could be used or not.
+    bool Tried(const std::string& file) const { return images_.count(file) || failures_.count(file); }
 
 private:
+    std::shared_ptr<const Image> Refuse(const std::string& file, std::string message, std::string* error);
+
     std::string dataDir_;
     std::optional<Palette> palette_;
     std::map<std::string, std::shared_ptr<const Image>> images_;
+    std::map<std::string, std::string> failures_;  // what was wrong with each picture that failed
 };
 
 }  // namespace rt

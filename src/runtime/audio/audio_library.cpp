@@ -2,13 +2,12 @@
 #include "runtime/audio/audio_library.h"
 
 #include <algorithm>
-#include <fstream>
 #include <future>
-#include <sstream>
 
 #include "runtime/audio/mml_parser.h"
 #include "runtime/audio/sound_parser.h"
 #include "runtime/audio/tune_renderer.h"
+#include "runtime/core/text_file.h"
 
 namespace rt {
 
@@ -20,24 +19,7 @@ namespace {
 constexpr std::uintmax_t kMaxFileBytes = 4 * 1024 * 1024;
 
 std::optional<std::string> ReadText(const fs::path& path, std::string* error) {
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec) {
-        *error = path.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    if (size > kMaxFileBytes) {
-        *error = path.string() + ": larger than 4 MiB";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
-        *error = path.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    return text.str();
+    return ReadTextFile(path, path.string(), error, kMaxFileBytes);
 }
 
 std::vector<fs::path> TuneFiles(const fs::path& folder) {
@@ -65,17 +47,14 @@ bool AudioLibrary::Load(const fs::path& folder) {
 }
 
 void AudioLibrary::LoadMusic(const fs::path& folder) {
-    InstrumentTable shared;
     const fs::path instrumentFile = folder / "instruments.mml";
     std::string problem;
-    if (fs::exists(instrumentFile)) {
-        AudioError error;
-        const auto text = ReadText(instrumentFile, &problem);
-        auto table = text ? ParseInstruments(*text, instrumentFile.string(), &error) : std::nullopt;
-        if (!text) Error(problem);
-        if (text && !table) Error(error.Text());
-        if (table) shared = std::move(*table);
-    }
+    const auto instruments = ReadText(instrumentFile, &problem);
+    if (!instruments) return Error(problem);
+    AudioError instrumentError;
+    // Without the shared instruments every tune would fail on its first one; the tunes wait for it.
+    auto shared = ParseInstruments(*instruments, instrumentFile.string(), &instrumentError);
+    if (!shared) return Error(instrumentError.Text());
     if (!fs::is_directory(folder / "music")) return Error((folder / "music").string() + ": folder not found");
     // Tunes are parsed here and rendered in the background: they are heard a moment after start-up
     // instead of holding it up.
@@ -86,7 +65,7 @@ void AudioLibrary::LoadMusic(const fs::path& folder) {
             continue;
         }
         AudioError error;
-        auto tune = ParseTune(*text, file.string(), shared, &error);
+        auto tune = ParseTune(*text, file.string(), *shared, &error);
         if (!tune) {
             Error(error.Text());
             continue;

@@ -12,8 +12,9 @@
 namespace rt {
 
 // Every tune and sound of the game, rendered into clips at start-up and found by name.
-// The folder holds instruments.mml (instruments every tune may use), music/*.mml (one tune a file,
-// named after the file) and sounds.json (the sound effects, named by their keys).
+// The folder holds instruments.mml (instruments every tune may use; without it no tune is read),
+// music/*.mml (one tune a file, named after the file) and sounds.json (the sound effects, named by
+// their keys).
 class AudioLibrary {
 public:
     // Loads and renders everything it can; returns false when anything went wrong, in which case

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "runtime/audio/tune.h"
+#include "runtime/core/json_file.h"
 
 namespace rt {
 
@@ -129,29 +130,17 @@ SoundEffect ReadSound(const std::string& name, const Json& entry) {
     return sound;
 }
 
-// nlohmann reports the byte where parsing stopped; composers want a line and column.
-AudioError SyntaxError(std::string_view json, const std::string& file, const Json::parse_error& e) {
-    const size_t upTo = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, json.size());
-    const std::string_view before = json.substr(0, upTo);
-    const int line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
-    const size_t lineStart = before.rfind('\n');
-    const int column = 1 + static_cast<int>(upTo - (lineStart == std::string_view::npos ? 0 : lineStart + 1));
-    std::string message = e.what();
-    if (const size_t cut = message.find(": "); cut != std::string::npos) message = message.substr(cut + 2);
-    return {file, line, column, "not valid JSON: " + message};
-}
-
 }  // namespace
 
 SoundParseResult ParseSounds(std::string_view json, const std::string& file) {
     SoundParseResult result;
-    Json root;
-    try {
-        root = Json::parse(json.begin(), json.end());
-    } catch (const Json::parse_error& e) {
-        result.errors.push_back(SyntaxError(json, file, e));
+    JsonSyntaxError syntax;
+    const std::optional<Json> parsed = ParseJson(json, &syntax);
+    if (!parsed) {
+        result.errors.push_back({file, syntax.line, syntax.column, syntax.message});
         return result;
     }
+    const Json& root = *parsed;
     if (!root.is_object()) {
         result.errors.push_back({file, 0, 0, "must hold an object with one entry per sound"});
         return result;

@@ -15,8 +15,14 @@ namespace rt {
 
 namespace {
 
-// Bigger pictures than this are certainly broken files, not art.
+// No limit asked for goes past this: bigger pictures are broken files, not pictures.
 constexpr png_uint_32 kMaxSide = 8192;
+
+struct Decode {
+    PngLimits limits;
+    png_uint_32 width = 0, height = 0;  // from the header
+    bool tooLarge = false;
+};
 
 void ConfigureRgba8(png_structp png, png_infop info) {
     const int colorType = png_get_color_type(png, info);
@@ -31,9 +37,16 @@ void ConfigureRgba8(png_structp png, png_infop info) {
 
 // libpng reports errors by longjmp back to the setjmp here. Nothing with a destructor is alive in
 // this frame when that happens, so the jump skips no cleanup; the caller owns every resource.
-bool DecodeRows(png_structp png, png_infop info, Image* out, std::vector<png_bytep>* rows) {
+bool DecodeRows(png_structp png, png_infop info, Decode* decode, Image* out, std::vector<png_bytep>* rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
+    decode->width = png_get_image_width(png, info);
+    decode->height = png_get_image_height(png, info);
+    if (decode->width > static_cast<png_uint_32>(decode->limits.maxWidth) ||
+        decode->height > static_cast<png_uint_32>(decode->limits.maxHeight)) {
+        decode->tooLarge = true;
+        return false;
+    }
     ConfigureRgba8(png, info);
     png_read_update_info(png, info);
     const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
@@ -103,7 +116,7 @@ bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, 
 
 }  // namespace
 
-LoadResult LoadPngFromMemory(const uint8_t* data, size_t size, const std::string& name) {
+LoadResult LoadPngFromMemory(const uint8_t* data, size_t size, const std::string& name, PngLimits limits) {
     LoadResult result;
     if (size < 8 || png_sig_cmp(data, 0, 8) != 0) {
         result.error = "'" + name + "' is not a PNG file";
@@ -120,19 +133,24 @@ LoadResult LoadPngFromMemory(const uint8_t* data, size_t size, const std::string
     }
     png_set_read_fn(reader.png, &source, ReadFromMemory);
     png_set_user_limits(reader.png, kMaxSide, kMaxSide);
-    if (!DecodeRows(reader.png, reader.info, &image, &rows)) {
-        result.error = "cannot decode '" + name + "': " + errors.message;
+    Decode decode{limits};
+    if (!DecodeRows(reader.png, reader.info, &decode, &image, &rows)) {
+        result.error = decode.tooLarge ? "'" + name + "' is " + std::to_string(decode.width) + " x " +
+                                             std::to_string(decode.height) + " pixels, more than the " +
+                                             std::to_string(limits.maxWidth) + " x " +
+                                             std::to_string(limits.maxHeight) + " allowed"
+                                       : "cannot decode '" + name + "': " + errors.message;
         return result;
     }
     result.image = std::move(image);
     return result;
 }
 
-LoadResult LoadPng(const std::string& path) {
+LoadResult LoadPng(const std::string& path, PngLimits limits) {
     std::vector<uint8_t> bytes;
     LoadResult result;
     if (!ReadWholeFile(path, &bytes, &result.error)) return result;
-    return LoadPngFromMemory(bytes.data(), bytes.size(), path);
+    return LoadPngFromMemory(bytes.data(), bytes.size(), path, limits);
 }
 
 bool EncodePng(const Image& image, std::vector<uint8_t>* out, std::string* error) {

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "runtime/core/json_file.h"
 #include "runtime/scene/field_traits.h"
 
 namespace rt {
@@ -32,13 +33,13 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E> && kHasEnumNames<E>>> :
     }
     static void Load(const nlohmann::json& j, E& v, LoadContext& c) {
         if (j.is_number_integer()) {
-            const auto wanted = j.get<long long>();
+            const auto wanted = JsonInteger(j);
             for (auto& [value, name] : EnumNames<E>::values)
-                if (static_cast<long long>(value) == wanted) {
+                if (wanted && static_cast<long long>(value) == *wanted) {
                     v = value;
                     return;
                 }
-            return c.Error("no such value " + std::to_string(wanted) + " (" + Name() + ")");
+            return c.Error("no such value " + j.dump() + " (" + Name() + ")");
         }
         if (!j.is_string()) return c.Error("expected one of " + Name() + ", found " + JsonTypeName(j));
         const std::string text = j.get<std::string>();

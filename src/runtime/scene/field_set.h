@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -23,6 +24,8 @@ public:
     virtual void Load(Component& target, const nlohmann::json& value, LoadContext& context) const = 0;
     virtual void Copy(const Component& source, Component& target, CopyContext& context) const = 0;
     virtual std::string TypeName() const = 0;
+    // The numbers a number field accepts, when it declares them.
+    virtual std::optional<FieldRange> Range() const = 0;
 
 private:
     std::string name_;
@@ -34,9 +37,15 @@ template <class C>
 class FieldSet {
 public:
     template <class V, class B>
-        requires std::is_base_of_v<B, C>
-    FieldSet& Add(std::string name, V B::*member) {
-        fields_.push_back(std::make_unique<MemberField<V, B>>(std::move(name), member));
+    requires std::is_base_of_v<B, C> FieldSet& Add(std::string name, V B::*member) {
+        fields_.push_back(std::make_unique<MemberField<V, B>>(std::move(name), member, std::nullopt));
+        return *this;
+    }
+    // A number field with the values it accepts: Add("level", &Item::level, {1, 99}).
+    template <class V, class B>
+    requires std::is_base_of_v<B, C> && RangedField<V> FieldSet& Add(std::string name, V B::*member,
+                                                                     FieldRange range) {
+        fields_.push_back(std::make_unique<MemberField<V, B>>(std::move(name), member, range));
         return *this;
     }
 
@@ -46,18 +55,23 @@ private:
     template <class V, class B>
     class MemberField final : public FieldBase {
     public:
-        MemberField(std::string name, V B::*member) : FieldBase(std::move(name)), member_(member) {}
+        MemberField(std::string name, V B::*member, std::optional<FieldRange> range)
+            : FieldBase(std::move(name)), member_(member), range_(range) {}
         void Load(Component& target, const nlohmann::json& value, LoadContext& context) const override {
+            context.range = range_ ? &*range_ : nullptr;
             FieldTraits<V>::Load(value, static_cast<C&>(target).*member_, context);
+            context.range = nullptr;
         }
         void Copy(const Component& source, Component& target, CopyContext& context) const override {
             FieldTraits<V>::Copy(static_cast<const C&>(source).*member_, static_cast<C&>(target).*member_,
                                  context);
         }
         std::string TypeName() const override { return FieldTraits<V>::Name(); }
+        std::optional<FieldRange> Range() const override { return range_; }
 
     private:
         V B::*member_;
+        std::optional<FieldRange> range_;
     };
 
     std::vector<std::unique_ptr<FieldBase>> fields_;

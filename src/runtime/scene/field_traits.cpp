@@ -5,21 +5,30 @@
 #include <limits>
 
 #include "runtime/core/hex_color.h"
+#include "runtime/core/json_file.h"
 #include "runtime/scene/scene_object.h"
 
 namespace rt {
 
 std::string JsonTypeName(const nlohmann::json& value) {
     switch (value.type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::boolean: return "a boolean";
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::boolean:
+            return "a boolean";
         case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned: return "an integer";
-        case nlohmann::json::value_t::number_float: return "a number";
-        case nlohmann::json::value_t::string: return "a string";
-        case nlohmann::json::value_t::array: return "a list";
-        case nlohmann::json::value_t::object: return "an object";
-        default: return "an unsupported value";
+        case nlohmann::json::value_t::number_unsigned:
+            return "an integer";
+        case nlohmann::json::value_t::number_float:
+            return "a number";
+        case nlohmann::json::value_t::string:
+            return "a string";
+        case nlohmann::json::value_t::array:
+            return "a list";
+        case nlohmann::json::value_t::object:
+            return "an object";
+        default:
+            return "an unsupported value";
     }
 }
 
@@ -28,17 +37,50 @@ void FieldTraits<bool>::Load(const nlohmann::json& j, bool& v, LoadContext& c) {
     v = j.get<bool>();
 }
 
+namespace {
+std::string NumberText(double value) {
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        return std::to_string(static_cast<long long>(value));
+    return nlohmann::json(value).dump();
+}
+
+template <class N>
+std::optional<N> InRange(const nlohmann::json& j, N value, const FieldRange& fallback, LoadContext& c) {
+    const FieldRange& range = c.range ? *c.range : fallback;
+    if (value >= range.min && value <= range.max) return value;
+    c.Error("must be " + FieldRangeText(range) + ", found " + j.dump());
+    return std::nullopt;
+}
+}  // namespace
+
+std::string FieldRangeText(const FieldRange& range) {
+    return NumberText(range.min) + " to " + NumberText(range.max);
+}
+
+std::optional<long long> LoadInteger(const nlohmann::json& j, LoadContext& c) {
+    if (!j.is_number_integer()) {  // unsigned ones included
+        c.Error("expected an integer, found " + JsonTypeName(j));
+        return std::nullopt;
+    }
+    const auto integer = JsonInteger(j);
+    // A value too large for long long is beyond every range there is.
+    return InRange(j, integer ? *integer : std::numeric_limits<long long>::max(), kDefaultIntRange, c);
+}
+
+std::optional<double> LoadNumber(const nlohmann::json& j, LoadContext& c) {
+    if (!j.is_number()) {
+        c.Error("expected a number, found " + JsonTypeName(j));
+        return std::nullopt;
+    }
+    return InRange(j, j.get<double>(), kDefaultFloatRange, c);
+}
+
 void FieldTraits<int>::Load(const nlohmann::json& j, int& v, LoadContext& c) {
-    if (!j.is_number_integer()) return c.Error("expected an integer, found " + JsonTypeName(j));
-    const auto wide = j.get<long long>();
-    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
-        return c.Error("integer out of range");
-    v = static_cast<int>(wide);
+    if (const auto integer = LoadInteger(j, c)) v = static_cast<int>(*integer);
 }
 
 void FieldTraits<float>::Load(const nlohmann::json& j, float& v, LoadContext& c) {
-    if (!j.is_number()) return c.Error("expected a number, found " + JsonTypeName(j));
-    v = j.get<float>();
+    if (const auto number = LoadNumber(j, c)) v = static_cast<float>(*number);
 }
 
 void FieldTraits<std::string>::Load(const nlohmann::json& j, std::string& v, LoadContext& c) {
@@ -57,7 +99,9 @@ bool LoadNumbers(const nlohmann::json& j, float* out, size_t count, LoadContext&
             c.Error("expected a number at index " + std::to_string(i) + ", found " + JsonTypeName(j[i]));
             return false;
         }
-        out[i] = j[i].get<float>();
+        const auto number = LoadNumber(j[i], c);
+        if (!number) return false;
+        out[i] = static_cast<float>(*number);
     }
     return true;
 }
@@ -77,8 +121,11 @@ void FieldTraits<Vec3>::Load(const nlohmann::json& j, Vec3& v, LoadContext& c) {
 // Colours are "#rrggbb" or "#rrggbbaa", as artists pick them.
 void FieldTraits<Color>::Load(const nlohmann::json& j, Color& v, LoadContext& c) {
     const std::string text = j.is_string() ? j.get<std::string>() : "";
-    auto colour = text.size() > 1 && text[0] == '#' ? ParseHexColor(std::string_view(text).substr(1)) : std::nullopt;
-    if (!colour) return c.Error("expected a colour \"#rrggbb[aa]\", found " + (j.is_string() ? "'" + text + "'" : JsonTypeName(j)));
+    auto colour =
+        text.size() > 1 && text[0] == '#' ? ParseHexColor(std::string_view(text).substr(1)) : std::nullopt;
+    if (!colour)
+        return c.Error("expected a colour \"#rrggbb[aa]\", found " +
+                       (j.is_string() ? "'" + text + "'" : JsonTypeName(j)));
     v = *colour;
 }
 

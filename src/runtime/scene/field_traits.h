@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -19,6 +20,20 @@ class Component;
 class SceneObject;
 class TileLibrary;
 
+// The values a number field accepts. Declared with the field (or, for a list or vector, with each
+// of its numbers); loading refuses the others, so no rule ever computes with a number past it.
+struct FieldRange {
+    double min = 0;
+    double max = 0;
+};
+
+// For fields that declare no range of their own: beyond any count or position of a game, yet sums
+// and products of a few such numbers stay far inside int and float.
+inline constexpr FieldRange kDefaultIntRange{-1'000'000, 1'000'000};
+inline constexpr FieldRange kDefaultFloatRange{-1e6, 1e6};
+// "0 to 99", as messages show a range.
+std::string FieldRangeText(const FieldRange& range);
+
 // Where a value being loaded comes from, and where its problems are reported.
 struct LoadContext {
     std::string file;        // the scene data file
@@ -31,6 +46,7 @@ struct LoadContext {
     // Reference lookups wait until every object of the scene exists.
     std::vector<std::function<void()>>* deferred = nullptr;
     const TileLibrary* tiles = nullptr;  // where tile fields find their tiles
+    const FieldRange* range = nullptr;   // the field's own range; null for the default
 
     std::string Where() const { return file + ": " + objectPath + ": " + field + ": "; }
     void Error(const std::string& what) const { errors->push_back(Where() + what); }
@@ -44,6 +60,11 @@ struct CopyContext {
 };
 
 std::string JsonTypeName(const nlohmann::json& value);
+
+// A number of scene data within the field's range (or the default), or nothing with the problem
+// reported; shared by every number field and by the numbers of lists, vectors and pictures.
+std::optional<long long> LoadInteger(const nlohmann::json& j, LoadContext& c);
+std::optional<double> LoadNumber(const nlohmann::json& j, LoadContext& c);
 
 // How one type of field is named, loaded and copied. Specialised per supported type.
 template <class V, class Enable = void>
@@ -59,13 +80,26 @@ struct FieldTraits<bool> : PlainCopy<bool> {
     static std::string Name() { return "bool"; }
     static void Load(const nlohmann::json& j, bool& v, LoadContext& c);
 };
+// Number fields (and lists and vectors of them) take a FieldRange.
+template <class V>
+concept RangedField = requires {
+    requires FieldTraits<V>::kRanged;
+};
+// Fields naming another thing of the scene; a list of them names one in every entry.
+template <class V>
+concept ReferenceField = requires {
+    requires FieldTraits<V>::kReference;
+};
+
 template <>
 struct FieldTraits<int> : PlainCopy<int> {
+    static constexpr bool kRanged = true;
     static std::string Name() { return "int"; }
     static void Load(const nlohmann::json& j, int& v, LoadContext& c);
 };
 template <>
 struct FieldTraits<float> : PlainCopy<float> {
+    static constexpr bool kRanged = true;
     static std::string Name() { return "float"; }
     static void Load(const nlohmann::json& j, float& v, LoadContext& c);
 };
@@ -76,11 +110,13 @@ struct FieldTraits<std::string> : PlainCopy<std::string> {
 };
 template <>
 struct FieldTraits<Vec2> : PlainCopy<Vec2> {
+    static constexpr bool kRanged = true;
     static std::string Name() { return "vector2"; }
     static void Load(const nlohmann::json& j, Vec2& v, LoadContext& c);
 };
 template <>
 struct FieldTraits<Vec3> : PlainCopy<Vec3> {
+    static constexpr bool kRanged = true;
     static std::string Name() { return "vector3"; }
     static void Load(const nlohmann::json& j, Vec3& v, LoadContext& c);
 };
@@ -93,6 +129,7 @@ struct FieldTraits<Color> : PlainCopy<Color> {
 // A reference to another object, written as its path (absolute, or relative to the owner).
 template <>
 struct FieldTraits<SceneObject*> {
+    static constexpr bool kReference = true;
     static std::string Name() { return "object reference"; }
     static void Load(const nlohmann::json& j, SceneObject*& v, LoadContext& c);
     static void Copy(SceneObject* const& source, SceneObject*& target, CopyContext& c);
@@ -107,6 +144,7 @@ constexpr bool kIsComponentReference = std::is_polymorphic_v<T> && !std::is_same
 // A reference to a component of type T (or implementing interface T) on the object at a path.
 template <class T>
 struct FieldTraits<T*, std::enable_if_t<kIsComponentReference<T>>> {
+    static constexpr bool kReference = true;
     static std::string Name() { return "reference"; }
     static void Load(const nlohmann::json& j, T*& v, LoadContext& c) {
         if (j.is_null()) {
@@ -134,6 +172,7 @@ struct FieldTraits<T*, std::enable_if_t<kIsComponentReference<T>>> {
 
 template <class V>
 struct FieldTraits<std::vector<V>> {
+    static constexpr bool kRanged = RangedField<V>;
     static std::string Name() { return "list of " + FieldTraits<V>::Name(); }
     static void Load(const nlohmann::json& j, std::vector<V>& v, LoadContext& c) {
         if (!j.is_array()) {
@@ -142,14 +181,21 @@ struct FieldTraits<std::vector<V>> {
         }
         // Sized first: deferred reference lookups keep pointers into the elements.
         v.assign(j.size(), V{});
-        for (size_t i = 0; i < j.size(); ++i) FieldTraits<V>::Load(j[i], v[i], c);
+        for (size_t i = 0; i < j.size(); ++i) {
+            // A gap in a list of references is never meant: the rules walk such lists whole.
+            if constexpr (ReferenceField<V>)
+                if (j[i].is_null()) {
+                    c.Error("entry " + std::to_string(i) + " is null: a list of references has no gaps");
+                    continue;
+                }
+            FieldTraits<V>::Load(j[i], v[i], c);
+        }
     }
     static void Copy(const std::vector<V>& source, std::vector<V>& target, CopyContext& c) {
         target.assign(source.size(), V{});
         for (size_t i = 0; i < source.size(); ++i) FieldTraits<V>::Copy(source[i], target[i], c);
     }
 };
-
 
 // Lists of flags: std::vector<bool> packs its bits, so the general list loader, which hands out
 // references to the elements, cannot fill it.

@@ -75,11 +75,21 @@ SceneObject* SceneObject::Find(std::string_view path) {
     return node;
 }
 
+// A loop, not a recursion, so that it holds for any tree, also one built in code rather than loaded.
 std::string SceneObject::Path() const {
-    if (!parent_) return "";
-    return parent_->Path() + "/" + name_;
+    std::vector<const SceneObject*> chain;
+    size_t length = 0;
+    for (const SceneObject* o = this; o->parent_; o = o->parent_) {
+        chain.push_back(o);
+        length += o->name_.size() + 1;
+    }
+    std::string path;
+    path.reserve(length);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) path.append("/").append((*it)->name_);
+    return path;
 }
 
+// Recursive, as the scene loader keeps trees shallow.
 Transform2D SceneObject::WorldTransform() const {
     const Transform2D local = Transform2D::Local(localPosition, localScale, quarterTurns);
     return parent_ ? parent_->WorldTransform().Then(local) : local;

@@ -2,10 +2,9 @@
 #include "runtime/tiled/tiled_context.h"
 
 #include <filesystem>
-#include <fstream>
 #include <limits>
 
-#include "runtime/scene/field_traits.h"
+#include "runtime/core/json_file.h"
 
 namespace rt {
 
@@ -34,31 +33,39 @@ void TiledContext::WrongType(const char* key, const char* expected, const nlohma
     Fail(std::string("\"") + key + "\" must be " + expected + ", found " + JsonTypeName(found));
 }
 
-int TiledContext::Int(const nlohmann::json& object, const char* key) const {
-    const nlohmann::json* value = Find(object, key);
-    if (!value) Fail(std::string("\"") + key + "\" is missing");
-    return Int(object, key, 0);
+void TiledContext::CheckRange(const char* key, double value, const FieldRange& range,
+                              const nlohmann::json& found) const {
+    if (!(value >= range.min && value <= range.max))
+        Fail(std::string("\"") + key + "\" must be " + FieldRangeText(range) + ", found " + found.dump());
 }
 
-int TiledContext::Int(const nlohmann::json& object, const char* key, int fallback) const {
+int TiledContext::Int(const nlohmann::json& object, const char* key, FieldRange range) const {
+    if (!Find(object, key)) Fail(std::string("\"") + key + "\" is missing");
+    return Int(object, key, 0, range);
+}
+
+int TiledContext::Int(const nlohmann::json& object, const char* key, int fallback, FieldRange range) const {
     const nlohmann::json* value = Find(object, key);
     if (!value) return fallback;
     if (!value->is_number_integer()) WrongType(key, "an integer", *value);
-    const auto wide = value->get<long long>();
-    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
-        Fail(std::string("\"") + key + "\" is out of range");
-    return static_cast<int>(wide);
+    const auto integer = JsonInteger(*value);
+    // Too large even for long long: out of every range.
+    const double wide = integer ? static_cast<double>(*integer) : std::numeric_limits<double>::infinity();
+    CheckRange(key, wide, range, *value);
+    return static_cast<int>(*integer);
 }
 
-double TiledContext::Number(const nlohmann::json& object, const char* key) const {
+double TiledContext::Number(const nlohmann::json& object, const char* key, FieldRange range) const {
     if (!Find(object, key)) Fail(std::string("\"") + key + "\" is missing");
-    return Number(object, key, 0);
+    return Number(object, key, 0, range);
 }
 
-double TiledContext::Number(const nlohmann::json& object, const char* key, double fallback) const {
+double TiledContext::Number(const nlohmann::json& object, const char* key, double fallback,
+                            FieldRange range) const {
     const nlohmann::json* value = Find(object, key);
     if (!value) return fallback;
     if (!value->is_number()) WrongType(key, "a number", *value);
+    CheckRange(key, value->get<double>(), range, *value);
     return value->get<double>();
 }
 
@@ -103,17 +110,11 @@ const nlohmann::json& TiledContext::ObjectAt(const nlohmann::json& list, size_t 
 }
 
 nlohmann::json ReadTiledJson(const TiledContext& context) {
-    const std::filesystem::path path = std::filesystem::path(context.DataDir()) / context.File();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) context.Fail("cannot open the file");
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
-        // The library's text carries the line and column; its "[json.exception...]" tag is noise here.
-        std::string text = error.what();
-        if (const size_t tag = text.find("] "); tag != std::string::npos) text.erase(0, tag + 2);
-        context.Fail("not valid JSON (" + text + ")");
-    }
+    std::string error;
+    auto document =
+        ReadJsonFile(std::filesystem::path(context.DataDir()) / context.File(), context.File(), &error);
+    if (!document) throw TiledError(error);
+    return std::move(*document);
 }
 
 }  // namespace rt

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
 #include "runtime/core/errors.h"
+#include "runtime/scene/field_traits.h"
 
 namespace rt {
 
@@ -15,10 +17,19 @@ public:
     using AuthoringError::AuthoringError;
 };
 
+// A map's side in cells and a tile's side in pixels: far beyond what the game draws, and small
+// enough that no place computed from them overflows.
+inline constexpr FieldRange kMapSideRange{0, 4096};
+inline constexpr FieldRange kTileSideRange{1, 1024};
+
 // Where in which Tiled file reading has got to, and checked access to the JSON found there: every
 // missing key or wrong type becomes a TiledError naming the file, the place and the key.
 class TiledContext {
 public:
+    static constexpr FieldRange kAnyInt{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    // Pixels: far beyond any map the game can hold, so that cells computed from them stay ints.
+    static constexpr FieldRange kAnyNumber{-1e6, 1e6};
+
     TiledContext(std::string dataDir, std::string file)
         : dataDir_(std::move(dataDir)), file_(std::move(file)) {}
 
@@ -31,11 +42,12 @@ public:
     // A path written relative to this file, as a path relative to the data folder.
     std::string Resolve(std::string_view relative) const;
 
-    // Required values fail when missing; the others fall back.
-    int Int(const nlohmann::json& object, const char* key) const;
-    int Int(const nlohmann::json& object, const char* key, int fallback) const;
-    double Number(const nlohmann::json& object, const char* key) const;
-    double Number(const nlohmann::json& object, const char* key, double fallback) const;
+    // Required values fail when missing; the others fall back. Numbers fail outside their range.
+    int Int(const nlohmann::json& object, const char* key, FieldRange range = kAnyInt) const;
+    int Int(const nlohmann::json& object, const char* key, int fallback, FieldRange range = kAnyInt) const;
+    double Number(const nlohmann::json& object, const char* key, FieldRange range = kAnyNumber) const;
+    double Number(const nlohmann::json& object, const char* key, double fallback,
+                  FieldRange range = kAnyNumber) const;
     bool Bool(const nlohmann::json& object, const char* key, bool fallback) const;
     std::string String(const nlohmann::json& object, const char* key) const;
     std::string String(const nlohmann::json& object, const char* key, std::string fallback) const;
@@ -47,6 +59,8 @@ public:
 private:
     const nlohmann::json* Find(const nlohmann::json& object, const char* key) const;
     [[noreturn]] void WrongType(const char* key, const char* expected, const nlohmann::json& found) const;
+    void CheckRange(const char* key, double value, const FieldRange& range,
+                    const nlohmann::json& found) const;
 
     std::string dataDir_, file_, where_;
 };

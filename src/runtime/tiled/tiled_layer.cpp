@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
+#include <optional>
 
+#include "runtime/core/json_file.h"
 #include "runtime/scene/field_traits.h"
 #include "runtime/tiled/tiled_decode.h"
 #include "runtime/tiled/tiled_parse.h"
@@ -34,6 +36,13 @@ Encoding ParseEncoding(const nlohmann::json& json, const TiledContext& c) {
     return e;
 }
 
+// A tile id as Tiled writes it, an unsigned 32-bit number with the flip flags on top.
+std::optional<TiledCell> CellOf(const nlohmann::json& value) {
+    const auto gid = JsonInteger(value);
+    if (!gid || *gid < 0 || *gid > 0xFFFFFFFFll) return std::nullopt;
+    return DecodeGid(static_cast<uint32_t>(*gid));
+}
+
 std::vector<TiledCell> ParseCsvCells(const nlohmann::json& data, size_t count, const TiledContext& c) {
     if (!data.is_array()) c.Fail("\"data\" must be a list of tile ids, found " + JsonTypeName(data));
     if (data.size() != count)
@@ -41,10 +50,9 @@ std::vector<TiledCell> ParseCsvCells(const nlohmann::json& data, size_t count, c
                std::to_string(count));
     std::vector<TiledCell> cells(count);
     for (size_t i = 0; i < count; ++i) {
-        const nlohmann::json& v = data[i];
-        if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > 0xFFFFFFFFll)
-            c.Fail("\"data\" entry " + std::to_string(i + 1) + " is not a tile id");
-        cells[i] = DecodeGid(static_cast<uint32_t>(v.get<long long>()));
+        const auto cell = CellOf(data[i]);
+        if (!cell) c.Fail("\"data\" entry " + std::to_string(i + 1) + " is not a tile id");
+        cells[i] = *cell;
     }
     return cells;
 }
@@ -70,8 +78,10 @@ std::vector<TiledCell> ParseBase64Cells(const nlohmann::json& data, Encoding e, 
 
 TiledChunk ParseChunk(const nlohmann::json& json, Encoding e, const TiledContext& c) {
     TiledChunk chunk;
-    chunk.x = c.Int(json, "x", 0);
-    chunk.y = c.Int(json, "y", 0);
+    // Chunks of an infinite map lie anywhere, but a world cell must still be an int.
+    constexpr FieldRange kChunkPlaceRange{-(1 << 20), 1 << 20};
+    chunk.x = c.Int(json, "x", 0, kChunkPlaceRange);
+    chunk.y = c.Int(json, "y", 0, kChunkPlaceRange);
     chunk.width = c.Int(json, "width");
     chunk.height = c.Int(json, "height");
     // A bound well above any real map keeps a corrupt size from asking for gigabytes.
@@ -140,11 +150,11 @@ TiledObject ParseObject(const nlohmann::json& json, const TiledContext& context)
     o.y = c.Number(json, "y");
     o.width = c.Number(json, "width", 0);
     o.height = c.Number(json, "height", 0);
-    o.rotation = c.Number(json, "rotation", 0);
+    o.rotation = c.Number(json, "rotation", 0, {-360, 360});
     if (const auto gid = json.find("gid"); gid != json.end()) {
-        if (!gid->is_number_integer() || gid->get<long long>() < 0 || gid->get<long long>() > 0xFFFFFFFFll)
-            c.Fail("\"gid\" is not a tile id");
-        o.tile = DecodeGid(static_cast<uint32_t>(gid->get<long long>()));
+        const auto cell = CellOf(*gid);
+        if (!cell) c.Fail("\"gid\" is not a tile id");
+        o.tile = *cell;
     }
     o.visible = c.Bool(json, "visible", true);
     o.point = c.Bool(json, "point", false);
@@ -161,7 +171,7 @@ TiledLayer ParseLayer(const nlohmann::json& json, const TiledContext& context, c
     layer.id = c.Int(json, "id", 0);
     layer.type = c.String(json, "class", "");
     layer.visible = c.Bool(json, "visible", true);
-    layer.opacity = c.Number(json, "opacity", 1);
+    layer.opacity = c.Number(json, "opacity", 1, {0, 1});
     layer.offsetX = c.Number(json, "offsetx", 0);
     layer.offsetY = c.Number(json, "offsety", 0);
     layer.properties = ParseProperties(json, c);
@@ -177,9 +187,15 @@ TiledLayer ParseLayer(const nlohmann::json& json, const TiledContext& context, c
         layer.image = image.empty() ? "" : c.Resolve(image);
     } else if (kind == "group") {
         layer.kind = TiledLayerKind::Group;
+        // Every walk of the layers recurses into groups; a deep nest would exhaust the stack.
+        constexpr int kMaxGroups = 32;
+        if (shape.groups >= kMaxGroups)
+            c.Fail("groups nest more than " + std::to_string(kMaxGroups) + " levels deep");
+        TiledLayerShape inner = shape;
+        ++inner.groups;
         const nlohmann::json& layers = c.Array(json, "layers");
         for (size_t i = 0; i < layers.size(); ++i)
-            layer.layers.push_back(ParseLayer(c.ObjectAt(layers, i, "layer"), c, shape));
+            layer.layers.push_back(ParseLayer(c.ObjectAt(layers, i, "layer"), c, inner));
     } else {
         c.Fail("unknown layer type '" + kind + "'");
     }

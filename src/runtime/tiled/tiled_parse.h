@@ -20,6 +20,7 @@ TiledTileset ParseTileset(const nlohmann::json& json, const TiledContext& contex
 struct TiledLayerShape {
     bool infinite = false;
     int width = 0, height = 0;  // a finite map's size, which each of its tile layers must have
+    int groups = 0;             // how many groups the layer sits in
 };
 TiledLayer ParseLayer(const nlohmann::json& json, const TiledContext& context, const TiledLayerShape& shape);
 TiledObject ParseObject(const nlohmann::json& json, const TiledContext& context);

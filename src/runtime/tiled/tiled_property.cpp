@@ -2,7 +2,9 @@
 #include "runtime/tiled/tiled_property.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "runtime/core/json_file.h"
 #include "runtime/scene/field_traits.h"
 #include "runtime/tiled/tiled_parse.h"
 
@@ -56,7 +58,9 @@ void ParseValue(const nlohmann::json& value, const std::string& type, TiledPrope
     } else if (type == "int") {
         expect(value.is_number_integer(), "an integer");
         p.type = TiledPropertyType::Int;
-        p.integer = value.get<long long>();
+        const auto integer = JsonInteger(value);
+        if (!integer) c.Fail(value.dump() + " is too large for any field");
+        p.integer = *integer;
     } else if (type == "float") {
         expect(value.is_number(), "a number");
         p.type = TiledPropertyType::Float;
@@ -75,9 +79,10 @@ void ParseValue(const nlohmann::json& value, const std::string& type, TiledPrope
         p.type = TiledPropertyType::File;
         p.text = value.get<std::string>().empty() ? "" : c.Resolve(value.get<std::string>());
     } else if (type == "object") {
-        expect(value.is_number_integer() && value.get<long long>() >= 0, "an object id");
+        const auto id = JsonInteger(value);
+        expect(id && *id >= 0 && *id <= std::numeric_limits<int>::max(), "an object id");
         p.type = TiledPropertyType::Object;
-        p.integer = value.get<long long>();
+        p.integer = *id;
     } else if (type == "class") {
         c.Fail("class properties are not supported; use plain properties");
     } else {

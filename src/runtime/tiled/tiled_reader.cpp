@@ -112,20 +112,33 @@ TiledMap ParseTiledMap(const nlohmann::json& document, const std::string& dataDi
     TiledMap map;
     map.file = file;
     map.type = c.String(document, "class", "");
-    map.width = c.Int(document, "width");
-    map.height = c.Int(document, "height");
-    map.tileWidth = c.Int(document, "tilewidth");
-    map.tileHeight = c.Int(document, "tileheight");
-    if (map.width < 0 || map.height < 0 || map.tileWidth <= 0 || map.tileHeight <= 0)
-        c.Fail("the map's size or its tile size is not valid");
+    map.width = c.Int(document, "width", kMapSideRange);
+    map.height = c.Int(document, "height", kMapSideRange);
+    map.tileWidth = c.Int(document, "tilewidth", kTileSideRange);
+    map.tileHeight = c.Int(document, "tileheight", kTileSideRange);
     map.infinite = c.Bool(document, "infinite", false);
     map.properties = ParseProperties(document, c);
     ParseTilesets(document, map, c);
     const nlohmann::json& layers = c.Array(document, "layers");
     for (size_t i = 0; i < layers.size(); ++i)
-        map.layers.push_back(ParseLayer(c.ObjectAt(layers, i, "layer"), c, {map.infinite, map.width, map.height}));
+        map.layers.push_back(
+            ParseLayer(c.ObjectAt(layers, i, "layer"), c, {map.infinite, map.width, map.height, 0}));
     CheckTiles(map, map.layers, c);
     return map;
+}
+
+std::vector<std::string> ReadTiledTilesetSources(const std::string& dataDir, const std::string& file) {
+    const TiledContext c(dataDir, file);
+    const nlohmann::json document = ReadTiledJson(c);
+    std::vector<std::string> sources;
+    const nlohmann::json* list = document.is_object() ? c.OptionalArray(document, "tilesets") : nullptr;
+    for (size_t i = 0; list && i < list->size(); ++i) {
+        const nlohmann::json& ref = c.ObjectAt(*list, i, "tileset");
+        const std::string source = c.String(ref, "source", "");
+        if (source.size() > 4 && source.substr(source.size() - 4) == ".tsj")
+            sources.push_back(c.Resolve(source));
+    }
+    return sources;
 }
 
 TiledMap ReadTiledMap(const std::string& dataDir, const std::string& file) {

@@ -20,4 +20,8 @@ TiledMap ParseTiledMap(const nlohmann::json& document, const std::string& dataDi
 
 TiledTileset ReadTiledTileset(const std::string& dataDir, const std::string& file);
 
+// The external JSON tilesets (.tsj) a map names, relative to the data folder; neither they nor the
+// rest of the map are read.
+std::vector<std::string> ReadTiledTilesetSources(const std::string& dataDir, const std::string& file);
+
 }  // namespace rt

@@ -19,8 +19,12 @@ const TiledTileInfo* TiledTileset::Info(int id) const {
 }
 
 namespace {
-// Far beyond any real tileset; a corrupt count must not ask for gigabytes of tiles.
-constexpr int kMaxTiles = 1 << 20;
+// Far beyond any real tileset (a picture of the largest size cut into 4 x 4 pixel tiles); a corrupt
+// count must not ask for gigabytes of tiles, nor a tile's place in its picture overflow an int.
+constexpr int kMaxTiles = 1 << 16;
+constexpr FieldRange kTileCountRange{0, kMaxTiles};
+constexpr FieldRange kLayoutRange{0, 1024};  // columns, margin and spacing
+constexpr FieldRange kImageSideRange{0, 1 << 16};
 
 // A picture path as written beside the file, checked to exist; returned relative to the data folder.
 std::string ExistingImage(const std::string& written, const TiledContext& c) {
@@ -51,8 +55,8 @@ TiledTileInfo ParseTileInfo(const nlohmann::json& json, const TiledContext& cont
     info.type = c.String(json, "type", c.String(json, "class", ""));
     if (json.contains("image")) {
         info.image = ExistingImage(c.String(json, "image"), c);
-        info.imageWidth = c.Int(json, "imagewidth", 0);
-        info.imageHeight = c.Int(json, "imageheight", 0);
+        info.imageWidth = c.Int(json, "imagewidth", 0, kImageSideRange);
+        info.imageHeight = c.Int(json, "imageheight", 0, kImageSideRange);
     }
     info.animation = ParseAnimation(json, c);
     info.properties = ParseProperties(json, c);
@@ -87,20 +91,16 @@ TiledTileset ParseTileset(const nlohmann::json& json, const TiledContext& contex
     set.name = context.String(json, "name");
     const TiledContext c = context.Within("tileset '" + set.name + "'");
     set.type = c.String(json, "class", "");
-    set.tileWidth = c.Int(json, "tilewidth");
-    set.tileHeight = c.Int(json, "tileheight");
-    if (set.tileWidth <= 0 || set.tileHeight <= 0) c.Fail("tiles must be at least one pixel wide and high");
-    set.tileCount = c.Int(json, "tilecount");
-    set.columns = c.Int(json, "columns", 0);
-    set.margin = c.Int(json, "margin", 0);
-    set.spacing = c.Int(json, "spacing", 0);
-    if (set.tileCount < 0 || set.columns < 0 || set.margin < 0 || set.spacing < 0)
-        c.Fail("\"tilecount\", \"columns\", \"margin\" and \"spacing\" cannot be negative");
-    if (set.tileCount > kMaxTiles) c.Fail("more than " + std::to_string(kMaxTiles) + " tiles");
+    set.tileWidth = c.Int(json, "tilewidth", kTileSideRange);
+    set.tileHeight = c.Int(json, "tileheight", kTileSideRange);
+    set.tileCount = c.Int(json, "tilecount", kTileCountRange);
+    set.columns = c.Int(json, "columns", 0, kLayoutRange);
+    set.margin = c.Int(json, "margin", 0, kLayoutRange);
+    set.spacing = c.Int(json, "spacing", 0, kLayoutRange);
     if (json.contains("image")) {
         set.image = ExistingImage(c.String(json, "image"), c);
-        set.imageWidth = c.Int(json, "imagewidth", 0);
-        set.imageHeight = c.Int(json, "imageheight", 0);
+        set.imageWidth = c.Int(json, "imagewidth", 0, kImageSideRange);
+        set.imageHeight = c.Int(json, "imageheight", 0, kImageSideRange);
         if (set.columns == 0 && set.tileCount > 0) c.Fail("a tileset with an image needs \"columns\"");
     }
     ParseTiles(json, set, c);

@@ -5,6 +5,7 @@
 
 #include "game/combat/creature.h"
 #include "game/rules/rules_enums.h"
+#include "game/rules/rules_ranges.h"
 #include "game/ui/window_sources.h"
 #include "game/views/view_interfaces.h"
 #include "runtime/assets/asset_fields.h"
@@ -81,16 +82,16 @@ private:
 template <class T>
 void Spell::Describe(rt::FieldSet<T>& fields) {
     fields.Add("spellName", &Spell::spellName)
-        .Add("level", &Spell::level)
-        .Add("spellPoints", &Spell::spellPoints)
-        .Add("minAmount", &Spell::minAmount)
-        .Add("maxAmount", &Spell::maxAmount)
+        .Add("level", &Spell::level, rules_range::kLevel)
+        .Add("spellPoints", &Spell::spellPoints, rules_range::kHitPoints)
+        .Add("minAmount", &Spell::minAmount, rules_range::kDamage)
+        .Add("maxAmount", &Spell::maxAmount, rules_range::kDamage)
         .Add("spellType", &Spell::type)
         .Add("target", &Spell::target)
         .Add("effect", &Spell::effect)
-        .Add("modifyAmount", &Spell::modifyAmount)
+        .Add("modifyAmount", &Spell::modifyAmount, rules_range::kDamage)
         .Add("creature", &Spell::creature)
         .Add("sprite", &Spell::sprite)
         .Add("isFast", &Spell::isFast)
-        .Add("value", &Spell::value);
+        .Add("value", &Spell::value, rules_range::kDamage);
 }
