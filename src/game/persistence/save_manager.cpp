@@ -30,9 +30,13 @@ void SaveManager::Created() {
     bestiary.reset();
     bestiaryPath.clear();
     preferences = GetScene().Services().preferences;
+    SetUpSlots();
 }
 
-void SaveManager::Destroyed() { preferences = nullptr; }
+void SaveManager::Destroyed() {
+    preferences = nullptr;
+    ForgetSlots();
+}
 
 void SaveManager::Started() {
     const rt::PersistentFiles* files = GetScene().Services().files;
