@@ -44,17 +44,7 @@ protected:
 
     // Quits and starts the game again on the same user folder, as a player closing the program would.
     void Restart() {
-        app.reset();
-        ItemManager::items.clear();
-        CharacterManager::characters.clear();
-        CreatureManager::creatures.clear();
-        SaveManager::bestiary.reset();
-        Party::instance = nullptr;
-        MapManager::instance = nullptr;
-        MapManager::currentMap = nullptr;
-        MapManager::maps.clear();
-        GameManager::view = nullptr;
-        GameManager::explorationView = nullptr;
+        ClearGame();
         ASSERT_NO_FATAL_FAILURE(Load());
     }
 
