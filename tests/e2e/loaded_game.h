@@ -28,9 +28,13 @@ protected:
         std::filesystem::create_directories(user);
     }
     void TearDown() override {
-        app.reset();
+        ClearGame();
         std::error_code ignored;
         std::filesystem::remove_all(user, ignored);
+    }
+    // Ends the game and clears its class-wide state, as quitting the program would.
+    void ClearGame() {
+        app.reset();
         GameManager::view = nullptr;
         GameManager::explorationView = nullptr;
         ItemManager::items.clear();

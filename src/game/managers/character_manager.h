@@ -12,6 +12,7 @@ class Character;
 class CharacterSprite;
 class CharacterTemplate;
 class Spell;
+struct SaveCharacters;
 
 // The cast of adventurers, the class templates, the portraits and the spell catalogue.
 class CharacterManager : public rt::Component {
@@ -34,6 +35,10 @@ public:
     // Parks every adventurer off the battlefield.
     static void CleanChractersFromCombat();
     static void ResetCharacters();
+    // The saved-game record of the roster, and putting one back (character_manager_save.cpp). A record
+    // of another roster size is ignored whole; names that resolve to nothing are skipped.
+    static SaveCharacters Save();
+    static void Load(const SaveCharacters& save);
 
     static void Describe(rt::FieldSet<CharacterManager>& fields) {
         fields.Add("characterSpritesParent", &CharacterManager::characterSpritesParent)

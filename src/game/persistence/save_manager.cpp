@@ -18,7 +18,10 @@ constexpr const char* kBestiaryFile = "bestiary.dat";
 void SaveManager::Created() {
     bestiary.reset();
     bestiaryPath.clear();
+    SetUpSlots();
 }
+
+void SaveManager::Destroyed() { ForgetSlots(); }
 
 void SaveManager::Started() {
     const rt::PersistentFiles* files = GetScene().Services().files;

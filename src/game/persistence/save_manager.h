@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "runtime/render/sprite.h"
 #include "runtime/scene/component.h"
 #include "runtime/scene/field_set.h"
 
+class Character;
 class Creature;
+class EncounterInn;
+class IEncounterSerializable;
+struct SaveState;
 
 // What the game keeps in the player's data folder. The bestiary lists every kind of monster the
 // player has defeated, across all games, so it lives in a file of its own beside the saved games.
@@ -22,6 +29,7 @@ public:
 
     void Created() override;
     void Started() override;
+    void Destroyed() override;
 
     // Lists the template a defeated creature (a template or a fighting copy) was made from. False when
     // there is no creature, no template of its name, or the template is listed already.
@@ -36,9 +44,70 @@ public:
     static void SaveSettings();
     static void LoadSettings();
 
-    static void Describe(rt::FieldSet<SaveManager>&) {}
+    // Saved games, one file for each of four slots.
+
+    static constexpr int kSlots = 4;
+    // What the player is told, once, after a slot file could not be read.
+    static constexpr const char* kUnreadableSaveText =
+        "A saved game could not be read. It has been kept aside.";
+
+    rt::SceneObject* encounterParentObject = nullptr;
+    inline static std::vector<IEncounterSerializable*> encounters;
+    inline static std::vector<EncounterInn*> inns;
+    inline static std::array<std::string, kSlots> pathes;
+    inline static std::string PCName;
+    Character* pc = nullptr;
+    inline static int saveSlot = 0;
+
+    // Why the last Save() failed, for the alert; empty after a save that was written.
+    inline static std::string lastSaveError;
+
+    // Writes the current game into slot `saveSlot`. False, with the reason in lastSaveError, when the
+    // file cannot be written; the slot's previous file is then untouched.
+    static bool Save();
+    // Reads the whole slot first: a file that is missing or cannot be read changes nothing in the game
+    // and answers false; an unreadable one is moved aside and the player told (TakeUnreadableNotice).
+    static bool Load(int slot);
+    static void Delete(int slot);
+    static bool SaveStateExists();
+    static bool SaveStateExists(int slot);
+    struct SaveStatePreview {
+        rt::SpriteRef vignette;
+        std::array<rt::SpriteRef, 3> party{};
+        std::string name;
+        std::string levelAndClass;
+    };
+    // One entry per slot, in slot order; none for an empty or unreadable slot.
+    static std::vector<std::optional<SaveStatePreview>> LoadSavePreviews();
+    // A new game: every collected encounter and inn as authored.
+    static void Reset();
+    // True once after a slot file was found unreadable and moved aside, so the player hears of it once.
+    static bool TakeUnreadableNotice();
+
+    // The slot's file as records, or none when it is missing or unreadable (then moved aside).
+    static std::optional<SaveState> ReadSlot(int slot);
+    // The records of the current game, as Save() writes them.
+    static SaveState BuildSaveState();
+    // Hands decoded records to the party, roster, maps, encounters and inns.
+    static void ApplySaveState(const SaveState& state);
+
+    // The one place files of saved games are written and put aside.
+    static bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes,
+                                    std::string* error);
+    // The whole file, or none when it cannot be opened or read to its end.
+    static std::optional<std::vector<uint8_t>> ReadSlotFile(const std::string& path);
+    // Renames an unreadable file to a name no slot uses; the new path, or empty when it could not.
+    static std::string MoveFileAside(const std::string& path);
+
+    static void Describe(rt::FieldSet<SaveManager>& fields);
 
 private:
+    void SetUpSlots();
+    static void ForgetSlots();
+    static void MigrateOldSave();
+    static std::optional<SaveStatePreview> Preview(const SaveState& state);
+    inline static bool unreadableNotice_ = false;
+
     static bool Listed(const Creature* creature);
     static void SetBestiaryFileAside(const std::string& problem);
 

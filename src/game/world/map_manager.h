@@ -18,6 +18,7 @@ class CombatMap;
 class Map;
 class Region;
 class Ship;
+struct SaveMap;
 class TileData;
 
 // Owner of the world: the ground, region and shadow tile maps, the tile records, the maps, regions
@@ -67,6 +68,11 @@ public:
     static void DrawMap();
     // A new game: every map forgets what was seen, every ship its charter.
     static void Reset();
+
+    // The saved-game record of the maps and ships, and putting one back (map_manager_save.cpp): what
+    // names no map or ship any more is skipped.
+    static SaveMap Save();
+    static void Load(const SaveMap& save);
 
     static void SetTile(const rt::Tile* tile, const rt::Vec3& worldPosition);
     static const rt::Tile* GetTile(const rt::Vec3& worldPosition);

@@ -19,6 +19,7 @@ class CharacterTemplate;
 class Item;
 class MapManager;
 class Ship;
+struct SaveParty;
 
 // The adventurers travelling together as one token on the world map: up to three members, their
 // formation and turn order, the shared purse, the days on the road and where they come back to life.
@@ -97,6 +98,11 @@ public:
     int GetDay() const { return day; }
     // A new game: starting purse, only the player's adventurer, first formation, on foot at the start.
     void Reset();
+
+    // The saved-game record of the party, and putting one back (party_save.cpp). Members are saved by
+    // their object names; a name no roster character has leaves its slot empty.
+    SaveParty Save() const;
+    void Load(const SaveParty& save);
 
     // The members present, in slot order.
     std::vector<Character*> Members() const;
