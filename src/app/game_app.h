@@ -31,14 +31,17 @@ public:
 
     // Loads palette and scene and starts it; returns every problem found (empty when all is well).
     std::vector<std::string> Load();
-    // One frame: input, script, update, render, present. False once the game should end.
-    bool Frame(rt::Platform& platform);
+    // One frame: input, script, update, render, present. False once the game should end. Without
+    // `render` the frame is neither drawn nor presented (a soak that plays faster than it looks).
+    bool Frame(rt::Platform& platform, bool render = true);
     // Frames until the window closes, the game quits or the frame limit is reached; returns the exit code.
     int Run(rt::Platform& platform, std::optional<int> frameLimit);
 
     rt::Scene& GetScene() { return *scene_; }
     rt::AudioSystem& Audio() { return audio_; }
     const rt::Image& LastFrame() const { return frame_; }
+    // How the last frame maps scene units to pixels (what a dump needs to tell what is on screen).
+    const rt::FrameMapping& Mapping() const { return mapping_; }
     int FrameNumber() const { return frameNumber_; }
     int ScriptLength() const { return script_.LastFrame(); }
     // Scripted input: the --press list and the --script file.
