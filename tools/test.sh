@@ -9,4 +9,4 @@ cmake --preset ci >/dev/null
 cmake --build --preset ci
 tools/fuzz/run.sh 25
 ctest --preset ci
-tools/soak/run.sh --presses 20000 --seed 1
+tools/soak/run.sh --presses 40000 --seed 1

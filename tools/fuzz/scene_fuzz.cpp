@@ -25,6 +25,8 @@ struct World {
         rt::RegisterRuntimeComponents(registry);
         RegisterGameComponents(registry);
         audio.Library().Load(fuzz::DataDir() + "/audio");
+        // Tunes render on threads of their own, which the forked children would not have.
+        for (const std::string& name : audio.Library().Names()) audio.Library().Find(name)->Wait();
         fuzz::Require(LoadWorldTilesets(tiles, assets).empty(), "the game's tilesets do not load");
     }
     rt::ComponentRegistry registry;

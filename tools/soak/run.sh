@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the game and the keypad soak under AddressSanitizer and UBSan (the ci preset) and soaks it:
-#   tools/soak/run.sh                          20000 presses with seed 1, as CI runs it
-#   tools/soak/run.sh --minutes 10 --seed 7    a longer run (--presses 0 --minutes M: only the clock)
+#   tools/soak/run.sh                          20000 presses with seed 1
+#   tools/soak/run.sh --minutes 10 --seed 7    a longer run, by the clock
 # Any other quorvik_soak option passes through (--help lists them). A failure prints how to replay it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."

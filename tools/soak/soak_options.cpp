@@ -38,8 +38,10 @@ std::optional<std::string> ParseSoakOptions(int argc, char** argv, SoakOptions& 
         {"--hang-seconds",
          [&](const char* v) { return Parse(v, options.hangSeconds) && options.hangSeconds > 0; }},
     };
+    bool pressesGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        pressesGiven = pressesGiven || arg == "--presses";
         if (arg == "--help" || arg == "-h" || arg == "--keep") {
             (arg == "--keep" ? options.keep : options.help) = true;
             continue;
@@ -50,6 +52,8 @@ std::optional<std::string> ParseSoakOptions(int argc, char** argv, SoakOptions& 
         if (!it->second(argv[++i])) return "bad value '" + std::string(argv[i]) + "' for " + arg;
     }
     if (options.presses == 0 && options.minutes == 0) return "--presses 0 needs --minutes";
+    // A run by the clock alone unless a number of presses is asked for too.
+    if (options.minutes > 0 && !pressesGiven) options.presses = 0;
     return std::nullopt;
 }
 

@@ -81,8 +81,9 @@ void PrintReplay(const SoakOptions& options, const SessionPlan& plan) {
     std::cerr << "quorvik_soak: replay with\n  " << QUORVIK_BINARY << " --headless --seed " << options.seed
               << (options.dataDir.empty() ? "" : " --data '" + options.dataDir + "'")
               << (plan.quickStart ? " --quick-start" : "") << " --user-dir \"$(mktemp -d)\" --script '"
-              << plan.scriptFile << "' --dump replay.json\n"
-              << "  (the last dump is in " << plan.dumpFile << ")\n";
+              << plan.scriptFile << "' --dump replay.json\n";
+    if (fs::exists(plan.dumpFile))
+        std::cerr << "  the dump that failed the check is " << plan.dumpFile << "\n";
 }
 }  // namespace
 
