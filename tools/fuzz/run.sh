@@ -98,24 +98,32 @@ fuzz_target() {
     return 1
   fi
   make_corpus "$target"
-  local result=ok
-  if ! "$fuzzer" "$corpus" "${dict[@]}" "${options[@]}" -max_total_time="$seconds" -max_len=131072 \
-    -artifact_prefix="$out/$target-" -print_final_stats=1 >"$log" 2>&1; then
+  # A known crash stops libFuzzer; it starts again from the grown corpus until the time is used up.
+  local result=ok runs=0 known_stops=0 start=$SECONDS left=$seconds
+  while ((left > 0 && known_stops < 50)); do
+    local status=0
+    "$fuzzer" "$corpus" "${dict[@]}" "${options[@]}" -max_total_time="$left" -max_len=131072 -seed=$((1 + known_stops)) \
+      -artifact_prefix="$out/$target-" -print_final_stats=1 >"$log" 2>&1 || status=$?
+    local executed
+    executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    runs=$((runs + ${executed:-0}))
+    ((status == 0)) && break
     local key
     key=$(crash_key "$log")
-    if ((${#known[@]})) && printf '%s\n' "${known[@]}" | grep -qxF "$key"; then
-      result="stopped early on the known crash at $key, awaiting its fix"
-    else
+    if ! ((${#known[@]})) || ! printf '%s\n' "${known[@]}" | grep -qxF "$key"; then
       echo "FAIL $target: see $log; keep the input it names as tools/fuzz/regressions/$target/<what it does>"
       grep -E '^(==[0-9]+==ERROR|SUMMARY|fuzz:|  what|artifact_prefix)' "$log" | head -n 10
       grep -m1 -A12 -E '^(==[0-9]+==ERROR|  what)' "$log" | grep -E ' in .*/(src|tools)/' | head -n 8
       return 1
     fi
-  fi
-  local runs corpus_size
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    known_stops=$((known_stops + 1))
+    result="$known_stops stops on known crashes awaiting their fix, last at $key"
+    rm -f "$out/$target"-crash-* "$out/$target"-oom-* "$out/$target"-timeout-*
+    left=$((seconds - (SECONDS - start)))
+  done
+  local corpus_size
   corpus_size=$(find "$corpus" -type f | wc -l)
-  echo "ok   $target: ${#kept[@]} regression cases replayed, $runs executions in at most ${seconds} s, corpus $corpus_size ($result)"
+  echo "ok   $target: ${#kept[@]} regression cases replayed, $runs executions in ${seconds} s, corpus $corpus_size ($result)"
 }
 
 status=0

@@ -96,6 +96,7 @@ void SoakSession::Fail(const std::string& why, const nlohmann::json& dump) {
 bool SoakSession::CheckScreen() {
     ++report_.dumps;
     const nlohmann::json dump = Dump();
+    if (dump["view"].is_string()) report_.views.insert(dump["view"].get<std::string>());
     if (auto problem = invariants_.Check()) {
         Fail(*problem, dump);
         return false;

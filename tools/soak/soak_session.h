@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <string>
 
 #include "runtime/input/input.h"
@@ -25,8 +26,9 @@ struct SessionPlan {
 
 struct SessionReport {
     long long presses = 0, dumps = 0, probes = 0, frames = 0;
-    bool quit = false;    // the game asked to end before the session's presses were used up
-    std::string failure;  // empty when the session ran its course
+    std::set<std::string> views;  // the views the dumps found current
+    bool quit = false;            // the game asked to end before the session's presses were used up
+    std::string failure;          // empty when the session ran its course
 };
 
 // Plays a loaded game with random presses, Escapes and waits. Every few presses it takes the screen

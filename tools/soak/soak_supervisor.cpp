@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "app/game_app.h"
@@ -27,6 +28,7 @@ constexpr int kSessionFailed = 70;  // the child's own verdict: stuck, or a numb
 struct Totals {
     long long presses = 0, dumps = 0, probes = 0, frames = 0;
     int sessions = 0, quits = 0;
+    std::set<std::string> views;
 };
 
 // In the child: plays the session, hands its counts to the parent through `fd`, and ends.
@@ -37,9 +39,11 @@ struct Totals {
         if (auto error = QuickStart()) report.failure = "--quick-start: " + *error;
     }
     if (report.failure.empty()) report = SoakSession(app, options, plan).Run();
-    const std::string counts = std::to_string(report.presses) + " " + std::to_string(report.dumps) + " " +
-                               std::to_string(report.probes) + " " + std::to_string(report.frames) + " " +
-                               (report.quit ? "1" : "0") + "\n";
+    std::string counts = std::to_string(report.presses) + " " + std::to_string(report.dumps) + " " +
+                         std::to_string(report.probes) + " " + std::to_string(report.frames) + " " +
+                         (report.quit ? "1" : "0");
+    for (const std::string& view : report.views) counts += " " + view;
+    counts += "\n";
     if (::write(fd, counts.data(), counts.size()) < 0) std::perror("quorvik_soak: write");
     ::close(fd);
     if (!report.failure.empty())
@@ -143,6 +147,7 @@ int RunSoak(const SoakOptions& options) {
         long long presses = 0, dumps = 0, probes = 0, frames = 0;
         int quit = 0;
         counts >> presses >> dumps >> probes >> frames >> quit;
+        for (std::string view; counts >> view;) totals.views.insert(view);
         totals.presses += presses;
         totals.dumps += dumps;
         totals.probes += probes;
@@ -163,5 +168,8 @@ int RunSoak(const SoakOptions& options) {
         "%lld stuck checks, %lld frames, %.1f minutes, seed %llu\n",
         totals.presses, totals.sessions, totals.quits, totals.dumps, totals.probes, totals.frames, minutes(),
         static_cast<unsigned long long>(options.seed));
+    std::string views;
+    for (const std::string& view : totals.views) views += (views.empty() ? "" : ", ") + view;
+    std::printf("quorvik_soak: views reached: %s\n", views.c_str());
     return 0;
 }
