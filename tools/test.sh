@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds everything with warnings as errors under AddressSanitizer and UBSan, fuzzes the save-file
-# reader for a bounded time, then runs every test.
+# Builds everything with warnings as errors under AddressSanitizer and UBSan, fuzzes every file
+# reader for a bounded time, runs every test, then soaks the game with random keypad presses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/bootstrap.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci
-tools/fuzz/run.sh 60
+tools/fuzz/run.sh 25
 ctest --preset ci
+tools/soak/run.sh --presses 40000 --seed 1

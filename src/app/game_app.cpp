@@ -149,7 +149,7 @@ rt::FrameMapping GameApp::CurrentMapping(rt::Platform& platform, const rt::Camer
     return rt::Renderer::Mapping(camera, pixelsPerUnit, width, height);
 }
 
-bool GameApp::Frame(rt::Platform& platform) {
+bool GameApp::Frame(rt::Platform& platform, bool render) {
     ++frameNumber_;
     rt::Camera* camera = camera_;
     camera->aspect = platform.Aspect();
@@ -162,10 +162,12 @@ bool GameApp::Frame(rt::Platform& platform) {
     scene_->Tick(platform.FrameSeconds());
 
     mapping_ = CurrentMapping(platform, *camera);
-    if (frame_.Width() != mapping_.width || frame_.Height() != mapping_.height)
-        frame_ = rt::Image(mapping_.width, mapping_.height);
-    renderer_.Render(*scene_, *camera, mapping_.pixelsPerUnit, frame_);
-    platform.Present(frame_);
+    if (render) {
+        if (frame_.Width() != mapping_.width || frame_.Height() != mapping_.height)
+            frame_ = rt::Image(mapping_.width, mapping_.height);
+        renderer_.Render(*scene_, *camera, mapping_.pixelsPerUnit, frame_);
+        platform.Present(frame_);
+    }
     RunAfterRender(frameNumber_);
     return !scene_->QuitRequested();
 }

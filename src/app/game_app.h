@@ -34,14 +34,17 @@ public:
     // After Load: every picture of the data folder that loading did not use, checked as the game
     // would check it on use (the gallery's samples, art kept for later); the problems found.
     std::vector<std::string> CheckOtherPictures();
-    // One frame: input, script, update, render, present. False once the game should end.
-    bool Frame(rt::Platform& platform);
+    // One frame: input, script, update, render, present. False once the game should end. Without
+    // `render` the frame is neither drawn nor presented (a soak that plays faster than it looks).
+    bool Frame(rt::Platform& platform, bool render = true);
     // Frames until the window closes, the game quits or the frame limit is reached; returns the exit code.
     int Run(rt::Platform& platform, std::optional<int> frameLimit);
 
     rt::Scene& GetScene() { return *scene_; }
     rt::AudioSystem& Audio() { return audio_; }
     const rt::Image& LastFrame() const { return frame_; }
+    // How the last frame maps scene units to pixels (what a dump needs to tell what is on screen).
+    const rt::FrameMapping& Mapping() const { return mapping_; }
     int FrameNumber() const { return frameNumber_; }
     int ScriptLength() const { return script_.LastFrame(); }
     // Scripted input: the --press list and the --script file.
