@@ -4,6 +4,8 @@
 // created and started as the game starts its scene, and runs a frame; that part happens in a child
 // process, since started components publish class-wide state that would outlive the scene.
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 
 #include "fuzz_support.h"
 #include "game/game_components.h"
@@ -19,12 +21,27 @@
 #include "runtime/tilemap/tile_library.h"
 
 namespace {
+namespace fs = std::filesystem;
+
+// The game's sounds and instruments with a one-note tune in place of each tune: every clip a scene
+// names still exists, and start-up does not spend a minute rendering music under the sanitizers.
+std::string ShortTunesFolder() {
+    const fs::path from = fuzz::DataDir() + "/audio", to = fuzz::ScratchDataDir() + "/short_tunes";
+    fs::create_directories(to / "music");
+    fs::copy_file(from / "instruments.mml", to / "instruments.mml", fs::copy_options::overwrite_existing);
+    fs::copy_file(from / "sounds.json", to / "sounds.json", fs::copy_options::overwrite_existing);
+    for (const auto& tune : fs::directory_iterator(from / "music")) {
+        std::ofstream(to / "music" / tune.path().filename()) << "title: Short\ntempo: 240\n#track one\n@lead o4 c1\n";
+    }
+    return to.string();
+}
+
 struct World {
     World()
         : assets(fuzz::DataDir(), fuzz::GamePalette()), files(fuzz::ScratchDataDir()), preferences(nullptr) {
         rt::RegisterRuntimeComponents(registry);
         RegisterGameComponents(registry);
-        audio.Library().Load(fuzz::DataDir() + "/audio");
+        fuzz::Require(audio.Library().Load(ShortTunesFolder()), "the game's sounds do not load");
         // Tunes render on threads of their own, which the forked children would not have.
         for (const std::string& name : audio.Library().Names()) audio.Library().Find(name)->Wait();
         fuzz::Require(LoadWorldTilesets(tiles, assets).empty(), "the game's tilesets do not load");
