@@ -31,6 +31,9 @@ struct FieldRange {
 // and products of a few such numbers stay far inside int and float.
 inline constexpr FieldRange kDefaultIntRange{-1'000'000, 1'000'000};
 inline constexpr FieldRange kDefaultFloatRange{-1e6, 1e6};
+// Sizes and offsets in scene units, for the components that take them: beyond any map (4096 cells).
+inline constexpr FieldRange kSceneSizeRange{0, 10'000};
+inline constexpr FieldRange kSceneOffsetRange{-10'000, 10'000};
 // "0 to 99", as messages show a range.
 std::string FieldRangeText(const FieldRange& range);
 
