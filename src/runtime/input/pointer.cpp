@@ -17,8 +17,8 @@ bool PointerArea::Contains(const Vec2& world) const {
     const Transform2D t = Object().WorldTransform();
     const Vec2 p0 = t.Apply(offset.x - size.x / 2, offset.y - size.y / 2);
     const Vec2 p1 = t.Apply(offset.x + size.x / 2, offset.y + size.y / 2);
-    return world.x >= std::min(p0.x, p1.x) && world.x < std::max(p0.x, p1.x) &&
-           world.y >= std::min(p0.y, p1.y) && world.y < std::max(p0.y, p1.y);
+    return world.x >= std::min(p0.x, p1.x) && world.x < std::max(p0.x, p1.x) && world.y >= std::min(p0.y, p1.y) &&
+           world.y < std::max(p0.y, p1.y);
 }
 
 SceneObject* PointerRouter::HitTest(Scene& scene, const Vec2& world) {
