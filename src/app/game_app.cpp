@@ -122,8 +122,7 @@ void GameApp::RunScript(int frame, rt::FrameMapping& mapping) {
                 pointer_.Release(*scene_, world);
                 break;
             }
-            default:
-                break;
+            default: break;
         }
     }
 }
@@ -135,8 +134,7 @@ void GameApp::RunAfterRender(int frame) {
         std::string error;
         if (action.kind == ScriptAction::Kind::Screenshot && !WriteScreenshot(action.file, &error))
             std::cerr << error << '\n';
-        if (action.kind == ScriptAction::Kind::Dump && !WriteDump(action.file, &error))
-            std::cerr << error << '\n';
+        if (action.kind == ScriptAction::Kind::Dump && !WriteDump(action.file, &error)) std::cerr << error << '\n';
     }
 }
 
@@ -195,7 +193,6 @@ bool GameApp::WriteScreenshot(const std::string& file, std::string* error) const
 
 bool GameApp::WriteDump(const std::string& file, std::string* error) const {
     const std::string text = DumpScreen(*scene_, mapping_).dump(2) + "\n";
-    if (rt::PersistentFiles::WriteAtomically(file, std::vector<uint8_t>(text.begin(), text.end()), error))
-        return true;
+    if (rt::PersistentFiles::WriteAtomically(file, std::vector<uint8_t>(text.begin(), text.end()), error)) return true;
     return false;
 }

@@ -15,8 +15,7 @@ int RenderAudio(GameApp& app, const AppOptions& options) {
     const std::string& name = music ? options.music : options.sound;
     auto clip = app.Audio().Library().Find(name);
     if (!clip || options.wavFile.empty()) {
-        std::cerr << "quorvik: " << (clip ? "--wav FILE is needed" : "no tune or sound named '" + name + "'")
-                  << '\n';
+        std::cerr << "quorvik: " << (clip ? "--wav FILE is needed" : "no tune or sound named '" + name + "'") << '\n';
         return 1;
     }
     std::string error;

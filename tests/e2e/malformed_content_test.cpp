@@ -200,6 +200,13 @@ const Malformed kCases[] = {
      },
      "maps/town.tmj: layer 'treasure': object 5 'Cooper's yard': \"x\" must be -1000000 to 1000000, found "
      "-1e+308"},
+    {"TriggerAreaOfAMillionPixels",
+     [](auto& d) {
+         EditJson(d / "maps/town.tmj",
+                  [](Json& m) { TiledObject(m, "treasure", "Cooper's yard")["width"] = 1e6; });
+     },
+     "maps/town.tmj: /World/Places/Town/treasure/Cooper's yard: TriggerArea.size: must be 0 to 10000, "
+     "found 62500.0"},
     {"UnsignedTiledProperty", [](auto& d) { SetTreasureGold(d, 18446744073709551615ull); },
      "maps/town.tmj: layer 'treasure': object 5 'Cooper's yard': property 'gold': "
      "18446744073709551615 is too large for any field"},

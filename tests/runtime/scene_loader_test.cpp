@@ -54,8 +54,7 @@ protected:
         ASSERT_TRUE(rt::SavePng(good, (dir / "good.png").string(), &error)) << error;
         ASSERT_TRUE(rt::SavePng(bad, (dir / "bad.png").string(), &error)) << error;
         registry.Register<Sample>("Sample");
-        assets =
-            std::make_unique<rt::Assets>(dir.string(), rt::Palette({{255, 255, 255, 255}, {0, 0, 0, 255}}));
+        assets = std::make_unique<rt::Assets>(dir.string(), rt::Palette({{255, 255, 255, 255}, {0, 0, 0, 255}}));
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
@@ -117,15 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "test.json: /A: Sample: unknown field \"cuont\""},
         BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Sample", "count": "7"}]}]})",
                 "test.json: /A: Sample.count: expected an integer, found a string"},
-        BadCase{
-            R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Sample", "other": "/Gone"}]}]}]})",
-            "test.json: /A/B: Sample.other: no object at '/Gone'"},
-        BadCase{
-            R"({"objects": [{"name": "A", "components": [{"type": "Sample", "twin": "/C"}]}, {"name": "C"}]})",
-            "test.json: /A: Sample.twin: object '/C' has no component of the required type"},
-        BadCase{
-            R"({"objects": [{"name": "A", "components": [{"type": "Sample", "picture": "missing.png"}]}]})",
-            "test.json: /A: Sample.picture: picture 'missing.png' cannot be loaded: cannot open"},
+        BadCase{R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Sample", "other": "/Gone"}]}]}]})",
+                "test.json: /A/B: Sample.other: no object at '/Gone'"},
+        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Sample", "twin": "/C"}]}, {"name": "C"}]})",
+                "test.json: /A: Sample.twin: object '/C' has no component of the required type"},
+        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Sample", "picture": "missing.png"}]}]})",
+                "test.json: /A: Sample.picture: picture 'missing.png' cannot be loaded: cannot open"},
         BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Sample", "picture": "bad.png"}]}]})",
                 "test.json: /A: Sample.picture: picture 'bad.png' leaves the palette: pixel (0, 0) #010203ff "
                 "is not a palette colour"},

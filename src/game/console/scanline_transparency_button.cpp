@@ -8,12 +8,13 @@ int ScanlineTransparencyButton::state = 0;
 
 void ScanlineTransparencyButton::Describe(rt::FieldSet<ScanlineTransparencyButton>& fields) {
     using S = ScanlineTransparencyButton;
+    constexpr rt::FieldRange kAlpha{0, 1};
     fields.Add("spriteState1", &S::spriteState1)
         .Add("spriteState2", &S::spriteState2)
         .Add("spriteState3", &S::spriteState3)
-        .Add("transparencyLevel1", &S::transparencyLevel1)
-        .Add("transparencyLevel2", &S::transparencyLevel2)
-        .Add("transparencyLevel3", &S::transparencyLevel3)
+        .Add("transparencyLevel1", &S::transparencyLevel1, kAlpha)
+        .Add("transparencyLevel2", &S::transparencyLevel2, kAlpha)
+        .Add("transparencyLevel3", &S::transparencyLevel3, kAlpha)
         .Add("overlay1", &S::overlay1)
         .Add("overlay2", &S::overlay2);
 }

@@ -20,10 +20,7 @@ class Spell;
 
 // Anything that can stand on the combat grid: hit points, spells, carried items and timed effects.
 // The virtual answers here are what a combatant without a character sheet gives.
-class Combatant : public rt::Component,
-                  public IInfoObject,
-                  public ISelectableTarget,
-                  public IWindowCombatant {
+class Combatant : public rt::Component, public IInfoObject, public ISelectableTarget, public IWindowCombatant {
 public:
     rt::SpriteRef sprite;
     int hpFull = 0;

@@ -31,7 +31,9 @@ public:
     bool IsPlaying() const;
 
     static void Describe(FieldSet<AudioSource>& fields) {
-        fields.Add("clip", &AudioSource::clip).Add("volume", &AudioSource::volume).Add("loop", &AudioSource::loop);
+        fields.Add("clip", &AudioSource::clip)
+            .Add("volume", &AudioSource::volume, {0, 1})
+            .Add("loop", &AudioSource::loop);
     }
 
 private:

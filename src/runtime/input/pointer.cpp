@@ -8,7 +8,9 @@
 namespace rt {
 
 void PointerArea::Describe(FieldSet<PointerArea>& fields) {
-    fields.Add("size", &PointerArea::size).Add("offset", &PointerArea::offset).Add("order", &PointerArea::order);
+    fields.Add("size", &PointerArea::size, kSceneSizeRange)
+        .Add("offset", &PointerArea::offset, kSceneOffsetRange)
+        .Add("order", &PointerArea::order);
 }
 
 bool PointerArea::Contains(const Vec2& world) const {

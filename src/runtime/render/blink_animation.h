@@ -19,7 +19,7 @@ public:
     void Update(float deltaSeconds) override;
 
     static void Describe(FieldSet<BlinkAnimation>& fields) {
-        fields.Add("period", &BlinkAnimation::period).Add("playing", &BlinkAnimation::playing);
+        fields.Add("period", &BlinkAnimation::period, {0.01, 3'600}).Add("playing", &BlinkAnimation::playing);
     }
 
 private:

@@ -15,7 +15,8 @@ public:
     Color background{0, 0, 0, 1};
 
     static void Describe(FieldSet<Camera>& fields) {
-        fields.Add("orthographicSize", &Camera::orthographicSize).Add("background", &Camera::background);
+        fields.Add("orthographicSize", &Camera::orthographicSize, {0.5, 1'000})
+            .Add("background", &Camera::background);
     }
 };
 

@@ -8,13 +8,13 @@ namespace rt {
 void TextLabel::Describe(FieldSet<TextLabel>& fields) {
     fields.Add("text", &TextLabel::text)
         .Add("color", &TextLabel::color)
-        .Add("boxSize", &TextLabel::boxSize)
-        .Add("offset", &TextLabel::offset)
+        .Add("boxSize", &TextLabel::boxSize, kSceneSizeRange)
+        .Add("offset", &TextLabel::offset, kSceneOffsetRange)
         .Add("alignment", &TextLabel::alignment)
         .Add("verticalAlignment", &TextLabel::verticalAlignment)
         .Add("wordWrap", &TextLabel::wordWrap)
         .Add("richText", &TextLabel::richText)
-        .Add("fontScale", &TextLabel::fontScale)
+        .Add("fontScale", &TextLabel::fontScale, {1, 16})
         .Add("sortingOrder", &TextLabel::sortingOrder);
 }
 

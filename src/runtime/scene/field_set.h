@@ -37,14 +37,15 @@ template <class C>
 class FieldSet {
 public:
     template <class V, class B>
-    requires std::is_base_of_v<B, C> FieldSet& Add(std::string name, V B::*member) {
+        requires std::is_base_of_v<B, C>
+    FieldSet& Add(std::string name, V B::*member) {
         fields_.push_back(std::make_unique<MemberField<V, B>>(std::move(name), member, std::nullopt));
         return *this;
     }
     // A number field with the values it accepts: Add("level", &Item::level, {1, 99}).
     template <class V, class B>
-    requires std::is_base_of_v<B, C> && RangedField<V> FieldSet& Add(std::string name, V B::*member,
-                                                                     FieldRange range) {
+        requires std::is_base_of_v<B, C> && RangedField<V>
+    FieldSet& Add(std::string name, V B::*member, FieldRange range) {
         fields_.push_back(std::make_unique<MemberField<V, B>>(std::move(name), member, range));
         return *this;
     }

@@ -12,23 +12,15 @@ namespace rt {
 
 std::string JsonTypeName(const nlohmann::json& value) {
     switch (value.type()) {
-        case nlohmann::json::value_t::null:
-            return "null";
-        case nlohmann::json::value_t::boolean:
-            return "a boolean";
+        case nlohmann::json::value_t::null: return "null";
+        case nlohmann::json::value_t::boolean: return "a boolean";
         case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned:
-            return "an integer";
-        case nlohmann::json::value_t::number_float:
-            return "a number";
-        case nlohmann::json::value_t::string:
-            return "a string";
-        case nlohmann::json::value_t::array:
-            return "a list";
-        case nlohmann::json::value_t::object:
-            return "an object";
-        default:
-            return "an unsupported value";
+        case nlohmann::json::value_t::number_unsigned: return "an integer";
+        case nlohmann::json::value_t::number_float: return "a number";
+        case nlohmann::json::value_t::string: return "a string";
+        case nlohmann::json::value_t::array: return "a list";
+        case nlohmann::json::value_t::object: return "an object";
+        default: return "an unsupported value";
     }
 }
 
@@ -47,14 +39,14 @@ std::string NumberText(double value) {
 template <class N>
 std::optional<N> InRange(const nlohmann::json& j, N value, const FieldRange& fallback, LoadContext& c) {
     const FieldRange& range = c.range ? *c.range : fallback;
-    if (value >= range.min && value <= range.max) return value;
-    c.Error("must be " + FieldRangeText(range) + ", found " + j.dump());
+    if (range.Holds(static_cast<double>(value))) return value;
+    c.Error(OutOfRangeText(range, j));
     return std::nullopt;
 }
 }  // namespace
 
-std::string FieldRangeText(const FieldRange& range) {
-    return NumberText(range.min) + " to " + NumberText(range.max);
+std::string OutOfRangeText(const FieldRange& range, const nlohmann::json& found) {
+    return "must be " + NumberText(range.min) + " to " + NumberText(range.max) + ", found " + found.dump();
 }
 
 std::optional<long long> LoadInteger(const nlohmann::json& j, LoadContext& c) {
@@ -121,11 +113,8 @@ void FieldTraits<Vec3>::Load(const nlohmann::json& j, Vec3& v, LoadContext& c) {
 // Colours are "#rrggbb" or "#rrggbbaa", as artists pick them.
 void FieldTraits<Color>::Load(const nlohmann::json& j, Color& v, LoadContext& c) {
     const std::string text = j.is_string() ? j.get<std::string>() : "";
-    auto colour =
-        text.size() > 1 && text[0] == '#' ? ParseHexColor(std::string_view(text).substr(1)) : std::nullopt;
-    if (!colour)
-        return c.Error("expected a colour \"#rrggbb[aa]\", found " +
-                       (j.is_string() ? "'" + text + "'" : JsonTypeName(j)));
+    auto colour = text.size() > 1 && text[0] == '#' ? ParseHexColor(std::string_view(text).substr(1)) : std::nullopt;
+    if (!colour) return c.Error("expected a colour \"#rrggbb[aa]\", found " + (j.is_string() ? "'" + text + "'" : JsonTypeName(j)));
     v = *colour;
 }
 

@@ -25,14 +25,18 @@ class TileLibrary;
 struct FieldRange {
     double min = 0;
     double max = 0;
+    bool Holds(double value) const { return value >= min && value <= max; }
 };
 
 // For fields that declare no range of their own: beyond any count or position of a game, yet sums
 // and products of a few such numbers stay far inside int and float.
 inline constexpr FieldRange kDefaultIntRange{-1'000'000, 1'000'000};
 inline constexpr FieldRange kDefaultFloatRange{-1e6, 1e6};
-// "0 to 99", as messages show a range.
-std::string FieldRangeText(const FieldRange& range);
+// Sizes and offsets in scene units, for the components that take them: beyond any map (4096 cells).
+inline constexpr FieldRange kSceneSizeRange{0, 10'000};
+inline constexpr FieldRange kSceneOffsetRange{-10'000, 10'000};
+// What a message says of a number outside its range: "must be 0 to 99, found 2147483647".
+std::string OutOfRangeText(const FieldRange& range, const nlohmann::json& found);
 
 // Where a value being loaded comes from, and where its problems are reported.
 struct LoadContext {
@@ -82,14 +86,10 @@ struct FieldTraits<bool> : PlainCopy<bool> {
 };
 // Number fields (and lists and vectors of them) take a FieldRange.
 template <class V>
-concept RangedField = requires {
-    requires FieldTraits<V>::kRanged;
-};
+concept RangedField = requires { requires FieldTraits<V>::kRanged; };
 // Fields naming another thing of the scene; a list of them names one in every entry.
 template <class V>
-concept ReferenceField = requires {
-    requires FieldTraits<V>::kReference;
-};
+concept ReferenceField = requires { requires FieldTraits<V>::kReference; };
 
 template <>
 struct FieldTraits<int> : PlainCopy<int> {

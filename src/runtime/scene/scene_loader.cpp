@@ -10,7 +10,7 @@
 namespace rt {
 
 namespace {
-const std::set<std::string> kObjectKeys = {"name",         "active",     "position", "scale",
+const std::set<std::string> kObjectKeys = {"name",  "active",   "position",   "scale",
                                            "quarterTurns", "components", "children"};
 
 // Far beyond any map, and every cell inside one of them is an int.
@@ -110,8 +110,8 @@ void SceneLoader::LoadObject(SceneObject& parent, const nlohmann::json& data, co
 }
 
 void SceneLoader::LoadTransform(SceneObject& object, const nlohmann::json& data, const std::string& file) {
-    LoadContext context{file,   object.Path(), "object",   &object, assets_,
-                        audio_, &errors_,      &deferred_, tiles_};
+    LoadContext context{file, object.Path(), "object", &object, assets_, audio_, &errors_, &deferred_,
+                        tiles_};
     if (data.contains("active")) {
         bool active = true;
         context.field = "active";
@@ -155,8 +155,8 @@ void SceneLoader::LoadComponent(SceneObject& object, const nlohmann::json& data,
             errors_.push_back(where + typeName + ": unknown field \"" + key + "\"");
             continue;
         }
-        LoadContext context{file,   object.Path(), typeName + "." + key, &object, assets_,
-                            audio_, &errors_,      &deferred_,           tiles_};
+        LoadContext context{file, object.Path(), typeName + "." + key, &object, assets_, audio_, &errors_,
+                            &deferred_, tiles_};
         field->Load(component, value, context);
     }
 }

@@ -27,8 +27,7 @@ public:
 
     // Loads the manifest (a JSON object with "files": [paths relative to dataDir]) and every file it
     // lists under the scene root, then resolves references. Returns the problems found.
-    std::vector<std::string> LoadManifest(Scene& scene, const std::string& dataDir,
-                                          const std::string& manifest);
+    std::vector<std::string> LoadManifest(Scene& scene, const std::string& dataDir, const std::string& manifest);
     // Loads one file's objects under `parent`; references resolve on Finish.
     void LoadFile(SceneObject& parent, const std::string& dataDir, const std::string& file);
     void LoadJson(SceneObject& parent, const nlohmann::json& document, const std::string& file);

@@ -35,8 +35,7 @@ void TiledContext::WrongType(const char* key, const char* expected, const nlohma
 
 void TiledContext::CheckRange(const char* key, double value, const FieldRange& range,
                               const nlohmann::json& found) const {
-    if (!(value >= range.min && value <= range.max))
-        Fail(std::string("\"") + key + "\" must be " + FieldRangeText(range) + ", found " + found.dump());
+    if (!range.Holds(value)) Fail(std::string("\"") + key + "\" " + OutOfRangeText(range, found));
 }
 
 int TiledContext::Int(const nlohmann::json& object, const char* key, FieldRange range) const {

@@ -28,7 +28,8 @@ public:
     void Destroyed() override;
 
     static void Describe(FieldSet<TriggerArea>& fields) {
-        fields.Add("size", &TriggerArea::size).Add("offset", &TriggerArea::offset);
+        fields.Add("size", &TriggerArea::size, kSceneSizeRange)
+            .Add("offset", &TriggerArea::offset, kSceneOffsetRange);
     }
 };
 
