@@ -16,6 +16,7 @@
 #include <string>
 
 #include "../tests/nrbf/support/sample_schema.h"
+#include "command_output.h"
 
 namespace {
 
@@ -28,17 +29,6 @@ struct Fixture {
     double monoWriteUs = 0;
     double monoReadUs = 0;
 };
-
-std::string Output(const std::string& command) {
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-        if (pclose(pipe) != 0) text.clear();
-    }
-    return text;
-}
 
 // Compiles the interop program, lets it write the full-size save and time BinaryFormatter on it.
 Fixture Load() {
@@ -53,7 +43,7 @@ Fixture Load() {
         return f;
     }
     std::istringstream timings(
-        Output("mono " + exe + " bench " + std::to_string(kMonoIterations) + " " + save));
+        CommandOutput("mono " + exe + " bench " + std::to_string(kMonoIterations) + " " + save));
     std::string label;
     timings >> label >> f.monoWriteUs >> label >> f.monoReadUs;
     std::ifstream in(save, std::ios::binary);

@@ -13,9 +13,10 @@
 #include <string>
 
 #include "app/game_app.h"
-#include "runtime/storage/persistent_files.h"
+#include "command_output.h"
 #include "game/persistence/save_manager.h"
 #include "game/world/party.h"
+#include "runtime/storage/persistent_files.h"
 
 namespace {
 
@@ -28,17 +29,6 @@ struct Fixture {
     double monoWriteUs = 0, monoReadUs = 0;
 };
 
-std::string Output(const std::string& command) {
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-        if (pclose(pipe) != 0) text.clear();
-    }
-    return text;
-}
-
 void TimeMono(Fixture& f) {
     const fs::path dir = f.user / "mono";
     fs::create_directories(dir);
@@ -50,8 +40,8 @@ void TimeMono(Fixture& f) {
         f.problem = "cannot compile the C# records: is Mono installed (tools/bootstrap.sh)?";
         return;
     }
-    std::istringstream timings(Output("mono '" + (dir / "SaveInterop.exe").string() + "' bench 200 '" +
-                                      SaveManager::pathes[0] + "'"));
+    std::istringstream timings(CommandOutput("mono '" + (dir / "SaveInterop.exe").string() + "' bench 200 '" +
+                                             SaveManager::pathes[0] + "'"));
     std::string label;
     timings >> label >> f.monoWriteUs >> label >> f.monoReadUs;
     if (f.monoWriteUs <= 0) f.problem = "Mono gave no timings";
