@@ -56,7 +56,8 @@ std::optional<std::string> PressScript::AddPressList(const std::string& list) {
             if (!ToInt(item.substr(at + 1), frame) || frame < 0) return "bad frame number in '" + item + "'";
             item = item.substr(0, at);
         }
-        if (!ToInt(item, button) || button < 0 || button > 8) return "a button is a number 0 to 8, not '" + item + "'";
+        if (!ToInt(item, button) || button < 0 || button > 8)
+            return "a button is a number 0 to 8, not '" + item + "'";
         Add(frame, ButtonPress(button));
         ++frame;
     }
@@ -77,14 +78,16 @@ std::optional<std::string> PressScript::AddScript(const std::string& text, const
             bool any = false;
             while (words >> word) {
                 int button = 0;
-                if (!ToInt(word, button) || button < 0 || button > 8) return where + "a button is a number 0 to 8";
+                if (!ToInt(word, button) || button < 0 || button > 8)
+                    return where + "a button is a number 0 to 8";
                 Add(cursor_++, ButtonPress(button));
                 any = true;
             }
             if (!any) return where + "press needs buttons";
         } else if (command == "wait") {
             int frames = 0;
-            if (!(words >> word) || !ToInt(word, frames) || frames < 0) return where + "wait needs a number of frames";
+            if (!(words >> word) || !ToInt(word, frames) || frames < 0)
+                return where + "wait needs a number of frames";
             cursor_ += frames;
         } else if (command == "key") {
             auto key = (words >> word) ? KeyNamed(word) : std::nullopt;
@@ -110,7 +113,10 @@ std::optional<std::string> PressScript::AddScript(const std::string& text, const
             auto kind = command == "dump" ? ScriptAction::Kind::Dump : ScriptAction::Kind::Screenshot;
             ScriptAction action = Action(kind);
             action.file = word;
-            Add(cursor_, action);
+            // The picture is taken once the frame before is drawn: it shows the game as the lines above
+            // leave it, before the input of the lines below. At the very start that is frame 1 itself.
+            if (cursor_ == 1) ++cursor_;
+            Add(cursor_ - 1, action);
         } else {
             return where + "unknown command '" + command + "'";
         }
