@@ -50,9 +50,9 @@ TEST_F(AudioWavFile, WritesThroughATemporaryFile) {
     std::string error;
     ASSERT_TRUE(WriteWav(path.string(), samples, 22050, 1, &error)) << error;
     EXPECT_EQ(ReadBytes(path), EncodeWav(samples, 22050, 1));
-    EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no leftovers
     EXPECT_FALSE(WriteWav((dir / "missing" / "out.wav").string(), samples, 22050, 1, &error));
-    EXPECT_NE(error.find("cannot be written"), std::string::npos);
+    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
     EXPECT_FALSE(WriteWav(path.string(), samples, 22050, 3, &error));
 }
 

@@ -3,10 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 #include "runtime/audio/mixer.h"
+#include "runtime/storage/persistent_files.h"
 
 namespace rt {
 
@@ -60,19 +59,7 @@ bool WriteWav(const std::string& path, std::span<const float> samples, int sampl
         return Fail(error, path + ": bad sample layout");
     }
     const std::vector<uint8_t> bytes = EncodeWav(samples, sampleRate, channels);
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) return Fail(error, temp + ": cannot be written");
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return Fail(error, path + ": cannot be written");
-    }
-    return true;
+    return PersistentFiles::WriteAtomically(path, bytes, error);
 }
 
 bool RenderMixerToWav(Mixer& mixer, double seconds, const std::string& path, std::string* error) {

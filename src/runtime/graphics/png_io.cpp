@@ -10,6 +10,7 @@
 #include <new>
 
 #include "runtime/graphics/png_stream.h"
+#include "runtime/storage/persistent_files.h"
 
 namespace rt {
 
@@ -96,24 +97,6 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes, std::st
     return true;
 }
 
-bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        *error = SystemError("cannot create", path);
-        return false;
-    }
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
-        std::fflush(file.get()) != 0 || !SyncToDisk(file.get())) {
-        *error = SystemError("cannot write", path);
-        return false;
-    }
-    if (std::fclose(file.release()) != 0) {
-        *error = SystemError("cannot write", path);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 LoadResult LoadPngFromMemory(const uint8_t* data, size_t size, const std::string& name, PngLimits limits) {
@@ -187,17 +170,7 @@ bool SavePng(const Image& image, const std::string& path, std::string* error) {
         *error += " for '" + path + "'";
         return false;
     }
-    const std::string temp = path + ".tmp";
-    if (!WriteWholeFile(temp, bytes, error)) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        *error = SystemError("cannot replace", path);
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    return PersistentFiles::WriteAtomically(path, bytes, error);
 }
 
 }  // namespace rt

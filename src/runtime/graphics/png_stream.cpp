@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/graphics/png_stream.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <new>
 
@@ -59,7 +57,5 @@ void WriteToMemory(png_structp png, png_bytep data, size_t count) {
 }
 
 void FlushMemory(png_structp) {}
-
-bool SyncToDisk(std::FILE* file) { return ::fsync(::fileno(file)) == 0; }
 
 }  // namespace rt

@@ -53,7 +53,4 @@ struct MemorySink {
 void WriteToMemory(png_structp png, png_bytep data, size_t count);
 void FlushMemory(png_structp png);
 
-// Makes the written bytes durable before the file is renamed into place.
-bool SyncToDisk(std::FILE* file);
-
 }  // namespace rt
