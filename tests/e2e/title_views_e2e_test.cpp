@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 
 class TitleViews : public SavedGame {
 protected:
+    TitleViews() { startInAGame = false; }
     void SetUp() override {
         SavedGame::SetUp();
         ASSERT_EQ(GameManager::view, TitleView::instance);
@@ -173,8 +174,7 @@ class ExplorationSaving : public TitleViews {
 protected:
     void SetUp() override {
         TitleViews::SetUp();
-        ExplorationView::instance->SetUpNewGame();
-        GameManager::PushView(ExplorationView::instance);
+        StartNewGame();
         ASSERT_EQ(GameManager::view, ExplorationView::instance);
     }
 };
