@@ -224,6 +224,14 @@ TEST_F(ExplorationSaving, TheAutosaveRunsOnReturnOnlyWithTheOptionOnAndIsNeverKe
     }
 }
 
+TEST_F(ExplorationSaving, TheOverviewMapOfAGameLeftForTheTitleIsNotShownOverThePicture) {
+    Press(8);
+    ASSERT_TRUE(MapManager::mapSpriteStatic->enabled);
+    for (int button : {6, 1, 4, 0}) Press(button);  // Options, the last line, Exit, Yes
+    ASSERT_EQ(GameManager::view, TitleView::instance);
+    EXPECT_FALSE(MapManager::mapSpriteStatic->enabled);
+}
+
 TEST_F(ExplorationSaving, ANewGamePutsEveryEncounterBackAsAuthored) {
     ASSERT_FALSE(SaveManager::encounters.empty());
     IEncounterSerializable* encounter = SaveManager::encounters.front();

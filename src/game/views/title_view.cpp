@@ -9,6 +9,7 @@
 #include "game/views/load_game_view.h"
 #include "game/views/menu_view.h"
 #include "game/views/start_game_view.h"
+#include "game/world/map_manager.h"
 #include "game/world/party.h"
 #include "runtime/scene/scene_object.h"
 
@@ -29,6 +30,7 @@ void TitleView::Destroyed() {
 // There is no codex yet, so the title offers none: a button that leads nowhere would only puzzle.
 void TitleView::StartView(IView*) {
     AudioManager::PlayMusic(music);
+    MapManager::DrawMap(false);  // the overview of a game left for the title would stand over the picture
     if (Party::instance && partyPosition)
         Party::instance->Object().SetWorldPosition(partyPosition->WorldPosition());
     if (titleWindowTransform) QuorvikEngine::CenterCameraAt(titleWindowTransform->WorldPosition());
