@@ -24,11 +24,11 @@ void SaveSlotsView::OnButton(int buttonNumber) {
     switch (buttonNumber) {
         case kUpButton:
             selected = (selected + SaveManager::kSlots - 1) % SaveManager::kSlots;
-            Update();
+            DrawSlots();
             break;
         case kDownButton:
             selected = (selected + 1) % SaveManager::kSlots;
-            Update();
+            DrawSlots();
             break;
         case kBackButton:
             GameManager::PopView();
@@ -43,14 +43,14 @@ void SaveSlotsView::OnButton(int buttonNumber) {
 // of its own never takes it for a "Yes".
 void SaveSlotsView::ShowSlots() {
     previews = SaveManager::LoadSavePreviews();
-    Update();
+    DrawSlots();
     if (!SaveManager::TakeUnreadableNotice() || !AlertView::instance) return;
     AlertView::instance->Setup(false, SaveManager::kUnreadableSaveText, nullptr, nullptr, nullptr, {}, false,
                                TextContainer::ButtonOK);
     GameManager::PushView(AlertView::instance);
 }
 
-void SaveSlotsView::Update() {
+void SaveSlotsView::DrawSlots() {
     if (ViewWindowManager* windows = ViewWindowManager::instance) {
         windows->CenterCamera();
         windows->Reset();

@@ -28,7 +28,7 @@ public:
 protected:
     // Reads the slots, draws them and, once after a slot file turned out unreadable, says so.
     void ShowSlots();
-    void Update();
+    void DrawSlots();
     bool SelectedHasPreview() const;
 
 private:
