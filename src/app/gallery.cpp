@@ -84,7 +84,7 @@ int RunGallery(GameApp& app, rt::Platform& platform, const std::string& dir) {
     GallerySamples samples(*scene.Services().assets);
     ViewWindowManager::party = &samples.party;
     ConnectCursors(*windows);
-    // The development screen's text lives on the console and would travel along with it.
+    // The pages are drawn over a view of their own, so no screen of the game redraws over them.
     GalleryHome home;
     GameManager::view = &home;
     rt::SceneObject& pagerObject = scene.Root().AddChild("GalleryPager");

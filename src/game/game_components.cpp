@@ -17,7 +17,6 @@
 #include "game/ui/text_with_shadow.h"
 #include "game/ui/window_components.h"
 #include "game/ui/write_manager.h"
-#include "game/views/dev_view.h"
 #include "game/world/world_components.h"
 #include "runtime/scene/component_registry.h"
 
@@ -43,7 +42,6 @@ void RegisterManagerComponents(rt::ComponentRegistry& registry) {
 void RegisterGameComponents(rt::ComponentRegistry& registry) {
     RegisterConsoleComponents(registry);
     RegisterManagerComponents(registry);
-    registry.Register<DevView>("DevView");
     RegisterRulesComponents(registry);
     RegisterWindowComponents(registry);
     RegisterWorldComponents(registry);

@@ -10,48 +10,48 @@ std::string Text(const nlohmann::json& dump, const std::string& path) {
     return dump["texts"].contains(path) ? dump["texts"][path].get<std::string>() : "";
 }
 
-TEST(ConsoleE2E, StartsOnTheDevelopmentViewWithNewOptionsAndSevenNumberedButtons) {
+TEST(ConsoleE2E, StartsOnTheTitleWithNewAndOptionsAndNothingToLoad) {
     GameRun game;
     ASSERT_EQ(game.Run("--frames 3 --screenshot " + game.Path("out.png").string() + " --dump " +
                        game.Path("out.json").string()),
               0)
         << game.Output();
     const auto dump = game.Dump("out.json");
-    EXPECT_EQ(dump["view"], "DevView");
+    EXPECT_EQ(dump["view"], "TitleView");
     ASSERT_EQ(dump["buttons"].size(), 9u);
     for (int k = 0; k < 9; ++k) {
-        EXPECT_TRUE(dump["buttons"][k]["active"].get<bool>());
-        const std::string label = k == 0 ? "New" : k == 6 ? "Options" : "Button " + std::to_string(k);
-        EXPECT_EQ(dump["buttons"][k]["label"], label);
+        const std::string label = k == 0 ? "New" : k == 6 ? "Options" : "";
+        EXPECT_EQ(dump["buttons"][k]["label"], label) << k;
+        EXPECT_EQ(dump["buttons"][k]["active"].get<bool>(), !label.empty()) << k;
     }
-    // The first screen's text survives the start of every other component.
-    EXPECT_NE(Text(dump, "/WindowScreen/MainText/Text").find("Development console"), std::string::npos);
     auto shot = rt::LoadPng(game.Path("out.png").string());
     ASSERT_TRUE(shot.Ok()) << shot.error;
     EXPECT_EQ(shot.image->Width(), 576);  // 9 units at 64 pixels a unit
     EXPECT_EQ(shot.image->Height(), 1024);
 }
 
-TEST(ConsoleE2E, APressedButtonShowsInTheDisplay) {
+TEST(ConsoleE2E, APressedButtonReachesTheCurrentScreen) {
     GameRun game;
-    ASSERT_EQ(game.Run("--frames 4 --press 5@2 --dump " + game.Path("out.json").string()), 0) << game.Output();
-    EXPECT_NE(Text(game.Dump("out.json"), "/WindowScreen/MainText/Shadow").find("Last pressed: button 5"),
-              std::string::npos);
+    ASSERT_EQ(game.Run("--frames 4 --press 0@2 --dump " + game.Path("out.json").string()), 0)
+        << game.Output();
+    const auto dump = game.Dump("out.json");
+    EXPECT_EQ(dump["view"], "StartGameView");
+    EXPECT_EQ(Text(dump, "/WindowScreen/MainText/Shadow"), "Select a save slot!");
 }
 
 TEST(ConsoleE2E, PointerClicksHitTheButtonsUnderThem) {
     GameRun game;
-    // Button 8 is the bottom right key; the frame is 576 x 1024.
-    game.Write("script.txt", "wait 1\nclick 480 960\nwait 1\ndump " + game.Path("out.json").string() + "\n");
+    // Button 6 is the bottom left key, Options on the title; the frame is 576 x 1024.
+    game.Write("script.txt", "wait 1\nclick 96 960\nwait 1\ndump " + game.Path("out.json").string() + "\n");
     ASSERT_EQ(game.Run("--script " + game.Path("script.txt").string()), 0) << game.Output();
-    EXPECT_NE(Text(game.Dump("out.json"), "/WindowScreen/MainText/Shadow").find("button 8"), std::string::npos);
+    EXPECT_EQ(game.Dump("out.json")["view"], "MenuView");
 }
 
 TEST(ConsoleE2E, EscapeOpensTheExitOverlayAndQuitEndsTheGame) {
     GameRun game;
     // Quit sits right of the overlay's centre; the console centre is 3 units below the camera's.
-    game.Write("script.txt", "key escape\ndump " + game.Path("open.json").string() +
-                                 "\nclick 390 384\nwait 100\n");
+    game.Write("script.txt",
+               "key escape\ndump " + game.Path("open.json").string() + "\nclick 390 384\nwait 100\n");
     ASSERT_EQ(game.Run("--frames 50 --script " + game.Path("script.txt").string() + " --dump " +
                        game.Path("end.json").string()),
               0)
@@ -63,7 +63,8 @@ TEST(ConsoleE2E, EscapeOpensTheExitOverlayAndQuitEndsTheGame) {
 
 TEST(ConsoleE2E, ResumeHidesTheOverlay) {
     GameRun game;
-    game.Write("script.txt", "key escape\nclick 186 384\nwait 1\ndump " + game.Path("out.json").string() + "\n");
+    game.Write("script.txt",
+               "key escape\nclick 186 384\nwait 1\ndump " + game.Path("out.json").string() + "\n");
     ASSERT_EQ(game.Run("--script " + game.Path("script.txt").string()), 0) << game.Output();
     EXPECT_EQ(Text(game.Dump("out.json"), "/Console/ExitOverlay/Question/Shadow"), "");
 }
@@ -87,9 +88,10 @@ TEST(ConsoleE2E, ContentMistakesStopStartUpNamingFileAndObject) {
     text.replace(text.find(from), from.size(), "\"spriteUp\": \"art/console/no_such.png\"");
     std::ofstream(data / "scenes/console.json") << text;
     EXPECT_EQ(game.Run("--frames 1", data.string()), 1);
-    EXPECT_NE(game.Output().find("scenes/console.json: /Console/Buttons/ButtonTop/Button0: SpriteButton.spriteUp: "
-                                 "picture 'art/console/no_such.png' cannot be loaded"),
-              std::string::npos)
+    EXPECT_NE(
+        game.Output().find("scenes/console.json: /Console/Buttons/ButtonTop/Button0: SpriteButton.spriteUp: "
+                           "picture 'art/console/no_such.png' cannot be loaded"),
+        std::string::npos)
         << game.Output();
 }
 

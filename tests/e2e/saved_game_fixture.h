@@ -17,6 +17,7 @@
 #include "game/rules/character_template.h"
 #include "game/rules/items/item.h"
 #include "game/rules/spells/spell.h"
+#include "game/views/exploration_view.h"
 #include "game/world/map.h"
 #include "game/world/map_manager.h"
 #include "game/world/party.h"
@@ -40,6 +41,12 @@ protected:
     void SetUp() override {
         LoadedGame::SetUp();
         ASSERT_NO_FATAL_FAILURE(Load());
+        if (startInAGame) StartNewGame();
+    }
+    // What New on the title leads to: the party on its starting map with the exploration current.
+    static void StartNewGame() {
+        ExplorationView::instance->SetUpNewGame();
+        GameManager::PushView(ExplorationView::instance);
     }
 
     // Quits and starts the game again on the same user folder, as a player closing the program would.
@@ -47,6 +54,8 @@ protected:
         ClearGame();
         ASSERT_NO_FATAL_FAILURE(Load());
     }
+
+    bool startInAGame = true;  // false: the test begins on the title, as the program does
 
     std::filesystem::path Slot(int slot) const {
         return user / ("vosk_" + std::to_string(slot + 1) + ".sav");

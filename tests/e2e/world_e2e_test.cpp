@@ -24,10 +24,9 @@ TEST(WorldE2E, QuickStartExploresTheTownWithTheMovesOnOffer) {
     EXPECT_EQ(dump["view"], "ExplorationView");
     EXPECT_EQ(dump["world"]["map"], "Town");
     EXPECT_EQ(PartyCell(dump), (std::vector<int>{14, 17}));
-    // Save waits for its screen; every way out of the street is open.
-    EXPECT_EQ(Labels(dump),
-              (std::vector<std::string>{"Party", "Up", "", "Left", "", "Right", "Options", "Down", "Map"}));
-    EXPECT_FALSE(dump["texts"].contains("/WindowScreen/MainText/Text"));  // the development text is off screen
+    // Every way out of the street is open.
+    EXPECT_EQ(Labels(dump), (std::vector<std::string>{"Party", "Up", "Save", "Left", "", "Right", "Options",
+                                                      "Down", "Map"}));
 }
 
 TEST(WorldE2E, WalkingUpTheStreetReachesTheGateBetweenTheWalls) {
@@ -38,7 +37,8 @@ TEST(WorldE2E, WalkingUpTheStreetReachesTheGateBetweenTheWalls) {
     EXPECT_EQ(PartyCell(dump), (std::vector<int>{14, 21}));
     auto labels = Labels(dump);
     labels[4].clear();  // whoever stands at the gate is the encounters' business
-    EXPECT_EQ(labels, (std::vector<std::string>{"Party", "Up", "", "", "", "", "Options", "Down", "Map"}));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"Party", "Up", "Save", "", "", "", "Options", "Down", "Map"}));
 }
 
 TEST(WorldE2E, TheMapButtonDrawsTheOverviewInTheTopRightCorner) {

@@ -59,10 +59,10 @@ TEST_F(ExplorationTest, OffersOnlyTheWaysThePartyCanGo) {
     Paint(5, 6, 1, 1, "wall");
     Paint(4, 5, 1, 1, "sea");
     Explore();
-    EXPECT_EQ(Labels(), (std::vector<std::string>{"", "", "", "", "", "Right", "", "Down", "Map"}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"", "", "Save", "", "", "Right", "", "Down", "Map"}));
     Press(5);
     EXPECT_EQ(PartyCell(), (rt::Cell{6, 5, 0}));
-    EXPECT_EQ(Labels(), (std::vector<std::string>{"", "Up", "", "Left", "", "Right", "", "Down", "Map"}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"", "Up", "Save", "Left", "", "Right", "", "Down", "Map"}));
     EXPECT_EQ(engine->Object().WorldPosition().x, 6.5f);
     EXPECT_EQ(engine->Object().WorldPosition().y, 5.5f);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/save_state_preview.h"
 #include "runtime/render/sprite.h"
 #include "runtime/scene/component.h"
 #include "runtime/scene/field_set.h"
@@ -71,12 +72,7 @@ public:
     static void Delete(int slot);
     static bool SaveStateExists();
     static bool SaveStateExists(int slot);
-    struct SaveStatePreview {
-        rt::SpriteRef vignette;
-        std::array<rt::SpriteRef, 3> party{};
-        std::string name;
-        std::string levelAndClass;
-    };
+    using SaveStatePreview = ::SaveStatePreview;  // what the slot screens draw
     // One entry per slot, in slot order; none for an empty or unreadable slot.
     static std::vector<std::optional<SaveStatePreview>> LoadSavePreviews();
     // A new game: every collected encounter and inn as authored.

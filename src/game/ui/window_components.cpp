@@ -14,12 +14,15 @@
 #include "game/views/formation_view.h"
 #include "game/views/info_view.h"
 #include "game/views/inventory_view.h"
+#include "game/views/load_game_view.h"
 #include "game/views/menu_view.h"
 #include "game/views/party_over_view.h"
 #include "game/views/party_view.h"
 #include "game/views/select_target_view.h"
 #include "game/views/spell_target_selector_view.h"
+#include "game/views/start_game_view.h"
 #include "game/views/text_list_view.h"
+#include "game/views/title_view.h"
 #include "runtime/render/blink_animation.h"
 #include "runtime/scene/component_registry.h"
 
@@ -44,4 +47,7 @@ void RegisterWindowComponents(rt::ComponentRegistry& registry) {
     registry.Register<CharacterRollAtributesView>("CharacterRollAtributesView");
     registry.Register<CharacterNameView>("CharacterNameView");
     registry.Register<MenuView>("MenuView");
+    registry.Register<TitleView>("TitleView");
+    registry.Register<StartGameView>("StartGameView");
+    registry.Register<LoadGameView>("LoadGameView");
 }

@@ -5,6 +5,8 @@
 #include "game/managers/character_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/text_container.h"
+#include "game/persistence/save_manager.h"
+#include "game/views/alert_view.h"
 #include "game/views/menu_view.h"
 #include "game/views/party_view.h"
 #include "game/world/map.h"
@@ -14,6 +16,9 @@
 
 namespace {
 const rt::Vec2 kUp{0, 1}, kLeft{-1, 0}, kRight{1, 0}, kDown{0, -1};
+const char* const kSaveQuestion = "Do you want to save the game?";
+const char* const kSaveOverwrites = " It will overwrite your current saved state.";
+const char* const kSaveFailed = "The game could not be saved: ";
 
 // A direction button is offered only where the party can go.
 ButtonLabel DirectionLabel(const Party* party, rt::Vec2 direction, const std::string& label) {
@@ -54,6 +59,7 @@ void ExplorationView::SetUpNewGame() {
     MapManager::Reset();
     newGame = true;
     if (Party::instance) Party::instance->Reset();
+    SaveManager::Reset();
     CharacterManager::ResetCharacters();
     areas.clear();
 }
@@ -99,13 +105,38 @@ void ExplorationView::SetActive(bool act) {
     }
     MapManager::DrawMap(mapEnabled);
     MapManager::StartMusic();
-    // Saving the game belongs to the save slots; the request is dropped either way so that switching
-    // the option on later never saves a stale one.
+    // The request is dropped either way, so that switching the option on later never saves a stale one.
+    const bool autosaveDue = autosave && GameManager::autoSaveEnabled;
     autosave = false;
+    if (autosaveDue) SaveGame();
+    TellSaveFailure();
 }
 
-// The save screen comes with its view; until then its button stays dark, and so do the party and
-// options buttons in a scene without those menus.
+void ExplorationView::SaveGame() {
+    if (!SaveManager::Save()) saveFailure = kSaveFailed + SaveManager::lastSaveError;
+}
+
+// The alert that asked is still closing when the answer comes, so a failed save is told once this
+// view is current again.
+void ExplorationView::TellSaveFailure() {
+    if (saveFailure.empty() || !AlertView::instance) return;
+    AlertView::instance->Setup(true, saveFailure, nullptr, nullptr, nullptr, {}, false,
+                               TextContainer::ButtonOK);
+    saveFailure.clear();
+    GameManager::PushView(AlertView::instance);
+}
+
+void ExplorationView::AskToSave() {
+    if (!AlertView::instance) return;
+    save = true;
+    std::string question = kSaveQuestion;
+    if (SaveManager::SaveStateExists()) question += kSaveOverwrites;
+    AlertView::instance->Setup(true, question, TextContainer::ButtonYes, TextContainer::ButtonNo, nullptr, {},
+                               false, nullptr);
+    GameManager::PushView(AlertView::instance);
+}
+
+// The party and options buttons stay dark in a scene without those menus.
 void ExplorationView::SetButtons() {
     const Party* party = Party::instance;
     ButtonLabel encounterLabel = nullptr;
@@ -116,7 +147,8 @@ void ExplorationView::SetButtons() {
         mapLabel = mapEnabled ? TextContainer::ButtonNoMap : TextContainer::ButtonMap;
     const ButtonLabel partyLabel = PartyView::instance ? ButtonLabel(TextContainer::ButtonParty) : nullptr;
     const ButtonLabel optionsLabel = MenuView::instance ? ButtonLabel(TextContainer::ButtonOptions) : nullptr;
-    QuorvikEngine::SetButtons(partyLabel, DirectionLabel(party, kUp, TextContainer::ButtonUp), nullptr,
+    QuorvikEngine::SetButtons(partyLabel, DirectionLabel(party, kUp, TextContainer::ButtonUp),
+                              TextContainer::ButtonSave,
                               DirectionLabel(party, kLeft, TextContainer::ButtonLeft), encounterLabel,
                               DirectionLabel(party, kRight, TextContainer::ButtonRight), optionsLabel,
                               DirectionLabel(party, kDown, TextContainer::ButtonDown), mapLabel);
@@ -129,6 +161,9 @@ void ExplorationView::OnButton(int buttonNumber) {
             break;
         case 1:
             MoveParty(kUp);
+            break;
+        case 2:
+            AskToSave();
             break;
         case 3:
             MoveParty(kLeft);
@@ -153,7 +188,10 @@ void ExplorationView::OnButton(int buttonNumber) {
     }
 }
 
-void ExplorationView::SetResponse(bool) { save = false; }
+void ExplorationView::SetResponse(bool response) {
+    if (save && response) SaveGame();
+    save = false;
+}
 
 void ExplorationView::ToggleMap() {
     mapEnabled = !mapEnabled;

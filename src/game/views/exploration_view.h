@@ -37,6 +37,7 @@ public:
     rt::SceneObject* bottomBanner = nullptr;
     TextWithShadow* bottomBannerText = nullptr;
     bool suppressedEncounterTrigger = false;
+    std::string saveFailure;  // why the last save failed, until the player has been told
 
     void Created() override;
 
@@ -57,6 +58,10 @@ public:
 
 private:
     bool IsCurrent() const;
+    void AskToSave();
+    // Saves into the current slot; a failure is kept for TellSaveFailure.
+    void SaveGame();
+    void TellSaveFailure();
     void MoveParty(rt::Vec2 vector);
     void ToggleMap();
     void OnEncounterEnter(IEncounter* encounterToSet);
