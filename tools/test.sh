@@ -8,5 +8,5 @@ tools/bootstrap.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci
 tools/fuzz/run.sh 25
-ctest --preset ci
+ctest --preset ci -j "$(nproc)"
 tools/soak/run.sh --presses 40000 --seed 1
