@@ -14,7 +14,7 @@
 #include "runtime/scene/scene_object.h"
 
 namespace {
-constexpr int kNewButton = 0, kLoadButton = 2, kOptionsButton = 6;
+constexpr int kButtonNew = 0, kButtonLoad = 2, kButtonOptions = 6;
 }  // namespace
 
 void TitleView::Describe(rt::FieldSet<TitleView>& fields) {
@@ -47,8 +47,8 @@ void TitleView::SetActive(bool act) {
 
 void TitleView::OnButton(int buttonNumber) {
     IView* next = nullptr;
-    if (buttonNumber == kNewButton) next = StartGameView::instance;
-    if (buttonNumber == kLoadButton && SaveManager::SaveStateExists()) next = LoadGameView::instance;
-    if (buttonNumber == kOptionsButton) next = MenuView::instance;
+    if (buttonNumber == kButtonNew) next = StartGameView::instance;
+    if (buttonNumber == kButtonLoad && SaveManager::SaveStateExists()) next = LoadGameView::instance;
+    if (buttonNumber == kButtonOptions) next = MenuView::instance;
     if (next) GameManager::PushView(next);
 }
