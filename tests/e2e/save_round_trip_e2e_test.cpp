@@ -10,7 +10,6 @@
 
 #include "e2e/saved_game_fixture.h"
 #include "game/encounters/encounter_treasure.h"
-#include "game/views/alert_view.h"
 #include "game/views/exploration_view.h"
 #include "game/views/load_game_view.h"
 #include "game/views/title_view.h"
