@@ -87,14 +87,6 @@ public:
     // Hands decoded records to the party, roster, maps, encounters and inns.
     static void ApplySaveState(const SaveState& state);
 
-    // The one place files of saved games are written and put aside.
-    static bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes,
-                                    std::string* error);
-    // The whole file, or none when it cannot be opened or read to its end.
-    static std::optional<std::vector<uint8_t>> ReadSlotFile(const std::string& path);
-    // Renames an unreadable file to a name no slot uses; the new path, or empty when it could not.
-    static std::string MoveFileAside(const std::string& path);
-
     static void Describe(rt::FieldSet<SaveManager>& fields);
 
 private:

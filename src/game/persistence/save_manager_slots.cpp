@@ -89,9 +89,9 @@ void SaveManager::MigrateOldSave() {
     if (pathes[0].empty() || IsFile(pathes[0])) return;
     const std::string old = fs::path(pathes[0]).replace_filename(kOldSaveFile).string();
     if (!IsFile(old)) return;
-    const auto bytes = ReadSlotFile(old);
-    std::string error = "cannot read " + old;
-    if (!bytes || !WriteFileAtomically(pathes[0], *bytes, &error))
+    std::string error;
+    const auto bytes = rt::PersistentFiles::ReadWhole(old, &error);
+    if (!bytes || !rt::PersistentFiles::WriteAtomically(pathes[0], *bytes, &error))
         rt::Log::Error("warning: the old saved game was not copied into the first slot: " + error);
 }
 
@@ -126,7 +126,7 @@ bool SaveManager::Save() {
     const nrbf::Status encoded = EncodeSaveState(BuildSaveState(), bytes);
     if (!encoded.ok()) {
         lastSaveError = encoded.error().ToString();
-    } else if (WriteFileAtomically(pathes[saveSlot], bytes, &lastSaveError)) {
+    } else if (rt::PersistentFiles::WriteAtomically(pathes[saveSlot], bytes, &lastSaveError)) {
         return true;
     }
     rt::Log::Error("warning: the game was not saved to '" + pathes[saveSlot] + "': " + lastSaveError);
@@ -135,16 +135,16 @@ bool SaveManager::Save() {
 
 std::optional<SaveState> SaveManager::ReadSlot(int slot) {
     if (!ValidSlot(slot) || !IsFile(pathes[slot])) return std::nullopt;
-    const auto bytes = ReadSlotFile(pathes[slot]);
-    auto state =
-        bytes ? DecodeSaveState(*bytes)
-              : nrbf::Result<SaveState>(nrbf::Error{nrbf::ErrorCode::kTruncated, "cannot read the file"});
+    std::string problem;
+    const auto bytes = rt::PersistentFiles::ReadWhole(pathes[slot], &problem);
+    auto state = bytes ? DecodeSaveState(*bytes)
+                       : nrbf::Result<SaveState>(nrbf::Error{nrbf::ErrorCode::kTruncated, problem});
     if (state.ok()) return std::move(*state);
-    const std::string aside = MoveFileAside(pathes[slot]);
+    std::string notMoved;
+    const auto aside = rt::PersistentFiles::MoveAside(pathes[slot], &notMoved);
     unreadableNotice_ = true;
     rt::Log::Error("warning: the saved game '" + pathes[slot] + "' cannot be read (" +
-                   state.error().ToString() + "); " +
-                   (aside.empty() ? "it could not be moved aside" : "kept as '" + aside + "'"));
+                   state.error().ToString() + "); " + (aside ? "kept as '" + *aside + "'" : notMoved));
     return std::nullopt;
 }
 
