@@ -139,7 +139,7 @@ TEST_F(MenuViewTest, ToggleFlipsTheOptionOfTheLineAtOnce) {
         EXPECT_EQ(c.read(), !before) << "line " << c.line;
         EXPECT_NE(MainText().find(before ? ": OFF</color>" : ": ON</color>"), std::string::npos) << c.line;
     }
-    EXPECT_EQ(CombatStrategySlot::current, world->better);
+    EXPECT_EQ(CombatView::defaultStragetgy, world->better);
     EXPECT_TRUE(world->store.calls.empty());  // stored only on leaving
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/audio/audio_manager.h"
+#include "game/combat/combat_view.h"
 #include "game/combat/strategy.h"
 #include "game/managers/game_manager.h"
 #include "game/persistence/settings_store.h"
@@ -44,7 +45,7 @@ public:
         better = &root.AddChild("Better AI").AddComponent<Strategy>();
         GameManager::defaultStrategyStatic = plain;
         GameManager::betterStrategeyStatic = better;
-        CombatStrategySlot::current = plain;
+        CombatView::defaultStragetgy = plain;
         auto& audio = root.AddChild("Audio").AddComponent<AudioManager>();
         if (!sceneStartsLater) audio.Created();
         SettingsStore::current = &store;
@@ -54,7 +55,7 @@ public:
         GameManager::fastCombat = GameManager::autoSaveEnabled = false;
         GameManager::compareViewEnabled = GameManager::autoCloseMapEnabled = true;
         GameManager::defaultStrategyStatic = GameManager::betterStrategeyStatic = nullptr;
-        CombatStrategySlot::current = nullptr;
+        CombatView::defaultStragetgy = nullptr;
         AudioManager::activeMusic = AudioManager::passiveMusic = nullptr;
         AudioManager::channel1 = AudioManager::channel2 = AudioManager::soundChannel = nullptr;
     }

@@ -136,7 +136,7 @@ TEST_F(StoredSettingsTest, TheSettingsComeBackFromTheFileAfterARestart) {
     EXPECT_TRUE(GameManager::fastCombat);
     EXPECT_TRUE(GameManager::autoSaveEnabled);
     EXPECT_TRUE(GameManager::betterAIPathfindingEnabled());
-    EXPECT_EQ(CombatStrategySlot::current, world.better);
+    EXPECT_EQ(CombatView::defaultStragetgy, world.better);
     EXPECT_FLOAT_EQ(AudioManager::musicVolume(), 0.7f);
     EXPECT_FLOAT_EQ(AudioManager::soundVolume(), 0.2f);
 }

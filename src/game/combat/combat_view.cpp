@@ -2,7 +2,10 @@
 #include "game/combat/combat_view.h"
 
 #include "game/combat/combat_encounter.h"
+#include "game/managers/data_manager.h"
+#include "game/managers/game_manager.h"
 #include "game/rules/combatant.h"
+#include "game/ui/cursor.h"
 #include "game/ui/text_with_shadow.h"
 #include "game/world/map_manager.h"
 #include "game/world/party.h"
@@ -13,7 +16,12 @@ void CombatView::Describe(rt::FieldSet<CombatView>& fields) {
     fields.Add("combatMapRenderer", &CombatView::combatMapRenderer)
         .Add("combatMapOrigo", &CombatView::combatMapOrigo)
         .Add("combatText", &CombatView::combatText)
+        .Add("iconSpellEffect", &CombatView::iconSpellEffect)
+        .Add("topBanner", &CombatView::topBanner)
+        .Add("topBannerMoves", &CombatView::topBannerMoves)
+        .Add("topBannerAttacks", &CombatView::topBannerAttacks)
         .Add("projectileObject", &CombatView::projectileObject)
+        .Add("music", &CombatView::music)
         .Add("combatAction", &CombatView::combatAction);
 }
 
@@ -25,6 +33,39 @@ void CombatView::Created() {
     combatants.clear();
     selectedCombatantID = 0;
     actionQueue.clear();
+    itemsInstantiated.clear();
+    lastView = nullptr;
+    attacks = moves = 0;
+    halfAttack = false;
+    selectedSpell = nullptr;
+    selectedItem = nullptr;
+}
+
+// After the data manager has published its own icons.
+void CombatView::Started() {
+    if (iconSpellEffect) DataManager::spellEffectIcon = iconSpellEffect;
+}
+
+float CombatView::WAIT_POISON() { return GameManager::fastCombat ? 0.3f : 1.0f; }
+float CombatView::WAIT_ENEMYSTARTTURN() { return GameManager::fastCombat ? 0.2f : 0.5f; }
+float CombatView::WAIT_ENEMYENDTURN() { return GameManager::fastCombat ? 0.2f : 0.5f; }
+float CombatView::WAIT_PARALYZED() { return GameManager::fastCombat ? 0.3f : 1.0f; }
+
+Combatant* CombatView::targetCombatant() {
+    if (!DataManager::targetingCursor) return nullptr;
+    return GetCombatant(GetMapPosition(DataManager::targetingCursor->position()));
+}
+
+IView* CombatView::EndView() { return lastView; }
+
+void CombatView::NextCombatant() {
+    ++selectedCombatantID;
+    if (selectedCombatantID >= static_cast<int>(combatants.size())) selectedCombatantID = 0;
+}
+
+void CombatView::SetSpell(Spell* spell, Item* item) {
+    selectedSpell = spell;
+    selectedItem = item;
 }
 
 Combatant* CombatView::selectedCombatant() {

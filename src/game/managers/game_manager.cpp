@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/managers/game_manager.h"
 
+#include "game/combat/combat_view.h"
 #include "game/combat/strategy.h"
 #include "game/console/quorvik_engine.h"
 #include "game/persistence/save_manager.h"
@@ -85,9 +86,9 @@ void GameManager::ExitToExploration(IView*& lastView) {
 }
 
 bool GameManager::betterAIPathfindingEnabled() {
-    return CombatStrategySlot::current != nullptr && CombatStrategySlot::current == betterStrategeyStatic;
+    return CombatView::defaultStragetgy != nullptr && CombatView::defaultStragetgy == betterStrategeyStatic;
 }
 
 void GameManager::betterAIPathfindingEnabled(bool enabled) {
-    CombatStrategySlot::current = enabled ? betterStrategeyStatic : defaultStrategyStatic;
+    CombatView::defaultStragetgy = enabled ? betterStrategeyStatic : defaultStrategyStatic;
 }
