@@ -36,25 +36,11 @@ void CombatCastingView::SetButtons() {
                               When(spells, T::ButtonDown), nullptr);
 }
 
-void CombatCastingView::OnButton(int buttonNumber) {
+int CombatCastingView::EntryCount() { return caster() ? static_cast<int>(caster()->spells.size()) : 0; }
+
+void CombatCastingView::PressButton0() {
     Spell* spell = SelectedSpell();
-    switch (buttonNumber) {
-        case 0:
-            if (Castable(spell)) Choose(spell, nullptr);
-            break;
-        case 1:
-        case 7:
-            if (!spell) break;
-            selectedSpellID = Step(selectedSpellID, static_cast<int>(caster()->spells.size()), buttonNumber);
-            UpdateView();
-            break;
-        case 4:
-            ShowInfo(spell, nullptr);
-            break;
-        case 6:
-            Choose(nullptr, nullptr);
-            break;
-        default:
-            break;
-    }
+    if (Castable(spell)) Choose(spell, nullptr);
 }
+
+void CombatCastingView::ShowSelected() { ShowInfo(SelectedSpell(), nullptr); }

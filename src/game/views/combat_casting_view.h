@@ -18,14 +18,16 @@ public:
 
     void Created() override { instance = this; }
 
-    void OnButton(int buttonNumber) override;
     void UpdateView() override;
     void SetButtons() override;
 
     static void Describe(rt::FieldSet<CombatCastingView>&) {}
 
 private:
-    void ResetSelection() override { selectedSpellID = 0; }
+    int& Selection() override { return selectedSpellID; }
+    int EntryCount() override;
+    void PressButton0() override;
+    void ShowSelected() override;
     static Spell* SelectedSpell();
     // Whether the caster can cast it here and now.
     static bool Castable(Spell* spell);

@@ -77,25 +77,9 @@ void CombatInventoryView::PressButton0() {
     }
 }
 
-void CombatInventoryView::OnButton(int buttonNumber) {
+int CombatInventoryView::EntryCount() { return caster() ? static_cast<int>(caster()->inventory.size()) : 0; }
+
+void CombatInventoryView::ShowSelected() {
     Item* item = SelectedItem();
-    switch (buttonNumber) {
-        case 0:
-            PressButton0();
-            break;
-        case 1:
-        case 7:
-            if (!item) break;
-            selectedItemId = Step(selectedItemId, static_cast<int>(caster()->inventory.size()), buttonNumber);
-            UpdateView();
-            break;
-        case 4:
-            ShowInfo(item, item);
-            break;
-        case 6:
-            Choose(nullptr, nullptr);
-            break;
-        default:
-            break;
-    }
+    ShowInfo(item, item);
 }

@@ -24,18 +24,19 @@ public:
 
     void Created() override { instance = this; }
 
-    void OnButton(int buttonNumber) override;
     void UpdateView() override;
     void SetButtons() override;
 
     static void Describe(rt::FieldSet<CombatInventoryView>&) {}
 
 private:
-    void ResetSelection() override { selectedItemId = 0; }
+    int& Selection() override { return selectedItemId; }
+    int EntryCount() override;
+    void ShowSelected() override;
     static Item* SelectedItem();
     // What button 0 does for the item, or none when it does nothing.
     static std::optional<EquipButtonState> Button0(Combatant* acting, Item* item);
-    void PressButton0();
+    void PressButton0() override;
     // Putting on another weapon is the turn's act.
     static void ChangeWeapon(Character* acting, Item* weapon);
 };

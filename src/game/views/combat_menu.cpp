@@ -20,7 +20,7 @@ void CenterCamera() {
 
 void CombatMenu::StartView(IView* lastview) {
     lastView = lastview;
-    ResetSelection();
+    Selection() = 0;
     CenterCamera();
     UpdateView();
 }
@@ -53,6 +53,24 @@ void CombatMenu::Choose(Spell* spell, Item* item) {
     GameManager::PopView();
 }
 
-int CombatMenu::Step(int selected, int count, int button) {
-    return WrapIndex(selected + (button == 1 ? -1 : 1), count);
+void CombatMenu::OnButton(int buttonNumber) {
+    switch (buttonNumber) {
+        case 0:
+            PressButton0();
+            break;
+        case 1:
+        case 7:
+            if (EntryCount() == 0) break;
+            Selection() = WrapIndex(Selection() + (buttonNumber == 1 ? -1 : 1), EntryCount());
+            UpdateView();
+            break;
+        case 4:
+            ShowSelected();
+            break;
+        case 6:
+            Choose(nullptr, nullptr);
+            break;
+        default:
+            break;
+    }
 }

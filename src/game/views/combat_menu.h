@@ -22,6 +22,8 @@ public:
     IView* EndView() override { return lastView; }
     // Coming back from the information screen keeps the entry the player was on.
     void SetActive(bool act) override;
+    // Up and Down walk the list, Exit goes back with nothing chosen; the rest is the menu's own.
+    void OnButton(int buttonNumber) final;
     virtual void UpdateView() = 0;
     virtual void SetButtons() = 0;
 
@@ -29,8 +31,12 @@ public:
     static Combatant* caster();
 
 protected:
-    // Every opening starts at the top of the list.
-    virtual void ResetSelection() = 0;
+    // The index of the selected entry, which every opening puts back at the top, and the list's length.
+    virtual int& Selection() = 0;
+    virtual int EntryCount() = 0;
+    virtual void PressButton0() = 0;
+    // The information screen on the selected entry.
+    virtual void ShowSelected() = 0;
 
     // Clears the windows and puts the caster on the battle's vignette.
     static void DrawCaster();
@@ -38,8 +44,6 @@ protected:
     static void ShowInfo(IInfoObject* shown, Item* parentItem);
     // Hands the choice to the combat view and goes back to it.
     static void Choose(Spell* spell, Item* item);
-    // A selection stepped one entry up or down a list of `count`, round at the ends.
-    static int Step(int selected, int count, int button);
     static ButtonLabel When(bool shown, const std::string& label) {
         return shown ? ButtonLabel(label) : nullptr;
     }
