@@ -66,6 +66,8 @@ TEST(GalleryE2E, DrawsEveryScreenIntoAPictureOfItsOwn) {
         "spells_combat",
         "spell_target_heal",
         "spell_target_restore",
+        "combat_spell_menu",
+        "combat_item_menu",
         "journal",
         "journal_paged",
         "bestiary_list",

@@ -29,19 +29,3 @@ void CombatView::CombatResolution() {}
 bool Strategy::DoTurn(Combatant*) { return false; }
 void Strategy::MoveTowards(Combatant*, Combatant*) {}
 std::vector<Spell*> Strategy::GetCastableSpells(Combatant*) { return {}; }
-
-// --- The combat menus.
-#include "game/views/combat_casting_view.h"
-#include "game/views/combat_inventory_view.h"
-void CombatCastingView::StartView(IView* lastview) { lastView = lastview; }
-void CombatCastingView::SetActive(bool) {}
-void CombatCastingView::OnButton(int) {}
-void CombatCastingView::UpdateView() {}
-void CombatCastingView::SetButtons() {}
-Combatant* CombatCastingView::caster() { return CombatView::selectedCombatant(); }
-void CombatInventoryView::StartView(IView* lastview) { lastView = lastview; }
-void CombatInventoryView::SetActive(bool) {}
-void CombatInventoryView::OnButton(int) {}
-void CombatInventoryView::UpdateView() {}
-void CombatInventoryView::SetButtons() {}
-Combatant* CombatInventoryView::caster() { return CombatView::selectedCombatant(); }

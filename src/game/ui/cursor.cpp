@@ -11,6 +11,10 @@ void Cursor::position(const rt::Vec3& worldPosition) { Object().SetWorldPosition
 
 void Cursor::SetActive(bool active) { Object().SetActive(active); }
 
+void Cursor::MoveCursor(GridPos direction) {
+    position(position() + rt::Vec3{static_cast<float>(direction.x), static_cast<float>(direction.y), 0});
+}
+
 void Cursor::Animate(bool run) {
     if (!animator) return;
     if (run)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "game/combat/combat_grid.h"
 #include "runtime/core/math.h"
 #include "runtime/render/blink_animation.h"
 #include "runtime/scene/component.h"
@@ -16,6 +17,8 @@ public:
     rt::Vec3 position() const;
     void position(const rt::Vec3& worldPosition);
     void SetActive(bool active);
+    // One cell of the battlefield per step; a cell is one scene unit.
+    void MoveCursor(GridPos direction);
     void Animate(bool run);
 
     static void Describe(rt::FieldSet<Cursor>&) {}

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "game/views/view_interfaces.h"
-#include "runtime/scene/component.h"
+#include <optional>
+
+#include "game/views/combat_menu.h"
+#include "game/views/equip_button_state.h"
 #include "runtime/scene/field_set.h"
 
+class Character;
 class Combatant;
-
-enum class EquipButtonState { Equip = 0, Use = 1, Unequip = 2 };
+class Item;
 
 // The item menu of a fight: the acting combatant's items, which of them can be used here, the chosen
 // item's spell handed back to the combat view, and a change of weapon.
-class CombatInventoryView : public rt::Component, public IView {
+class CombatInventoryView : public CombatMenu {
 public:
     inline static CombatInventoryView* instance = nullptr;
-    IView* lastView = nullptr;
     inline static int selectedItemId = 0;
     // The situation, written by the combat view just before it opens the menu.
     inline static bool isEnemyTouch = false;
@@ -23,14 +24,19 @@ public:
 
     void Created() override { instance = this; }
 
-    void StartView(IView* lastview) override;
-    IView* EndView() override { return lastView; }
-    void SetActive(bool act) override;
-    void OnButton(int buttonNumber) override;
-    void UpdateView();
-    void SetButtons();
-
-    static Combatant* caster();
+    void UpdateView() override;
+    void SetButtons() override;
 
     static void Describe(rt::FieldSet<CombatInventoryView>&) {}
+
+private:
+    int& Selection() override { return selectedItemId; }
+    int EntryCount() override;
+    void ShowSelected() override;
+    static Item* SelectedItem();
+    // What button 0 does for the item, or none when it does nothing.
+    static std::optional<EquipButtonState> Button0(Combatant* acting, Item* item);
+    void PressButton0() override;
+    // Putting on another weapon is the turn's act.
+    static void ChangeWeapon(Character* acting, Item* weapon);
 };

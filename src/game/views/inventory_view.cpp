@@ -159,10 +159,7 @@ std::string InventoryView::TransferButton(Character* character, Item* item) cons
 void InventoryView::SetButtons(Character* character, Item* item) {
     const std::optional<EquipButtonState> state = Button0(character, item);
     if (state) equipButtonState = *state;
-    ButtonLabel button0 = nullptr;
-    if (state == EquipButtonState::Unequip) button0 = T::ButtonUnequip;
-    if (state == EquipButtonState::Use) button0 = T::ButtonUse;
-    if (state == EquipButtonState::Equip) button0 = T::ButtonEquip;
+    const ButtonLabel button0 = state ? ButtonLabel(EquipButtonLabel(*state)) : nullptr;
     if (ViewWindowManager* windows = ViewWindowManager::instance) {
         if (GameManager::compareViewEnabled && state == EquipButtonState::Equip)
             windows->DrawCompareWindow(character->CompareItem(item));

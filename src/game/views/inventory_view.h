@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/views/equip_button_state.h"
 #include "game/views/view_interfaces.h"
 #include "runtime/render/sprite.h"
 #include "runtime/scene/component.h"
@@ -12,9 +13,6 @@
 
 class Character;
 class Item;
-
-// What button 0 of the inventory does for the selected item.
-enum class EquipButtonState { Equip = 0, Use = 1, Unequip = 2 };
 
 // The one screen where items change hands outside combat: the members' packs with equip, use and
 // information, giving and dropping, selling to and buying from a shop, taking from a loot pile, and

@@ -39,12 +39,17 @@ bool Item::CanUse(Character* character, bool isEnemyAvailable, bool isEnemyInTou
     if (!character) return false;
     if (specialUseItem && !combat && CanUseClass(character)) return true;
     if (!CanUseClass(character)) return false;
-    const bool combatSpellReady = combat && combatSpell && !combatSpellUsed &&
-                                  combatSpell->CanBeCast(isEnemyAvailable, isEnemyInTouch, canSummon,
-                                                         canTeleport, true, false, nullptr) &&
-                                  character->isEquipped(this);
-    return combatSpellReady || (spell && spell->CanBeCast(isEnemyAvailable, isEnemyInTouch, canSummon,
-                                                          canTeleport, combat, false, this));
+    return (combat &&
+            CombatSpellReady(character, isEnemyAvailable, isEnemyInTouch, canSummon, canTeleport)) ||
+           (spell &&
+            spell->CanBeCast(isEnemyAvailable, isEnemyInTouch, canSummon, canTeleport, combat, false, this));
+}
+
+bool Item::CombatSpellReady(Character* character, bool isEnemyAvailable, bool isEnemyInTouch, bool canSummon,
+                            bool canTeleport) {
+    return character && combatSpell && !combatSpellUsed && character->isEquipped(this) &&
+           combatSpell->CanBeCast(isEnemyAvailable, isEnemyInTouch, canSummon, canTeleport, true, false,
+                                  nullptr);
 }
 
 // Charges are worth their spell many times over; quality compounds; poor quality halves in steps.

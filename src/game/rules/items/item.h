@@ -85,6 +85,10 @@ public:
     virtual void UseSpecial(Character* character);
 
     bool CanUseClass(const Character* character) const;
+    // The once-per-combat spell can be cast now: the item is worn, the spell is unused this fight and
+    // of use in this situation.
+    bool CombatSpellReady(Character* character, bool isEnemyAvailable, bool isEnemyInTouch, bool canSummon,
+                          bool canTeleport);
     int GetAttribute(ItemAttributes attribute) const;
     int getShopValue(int modPerCent) const override;
     bool HasAbility(Ability ability) const;
