@@ -5,6 +5,7 @@
 #include "game/combat/combat_encounter.h"
 #include "game/combat/combat_map.h"
 #include "game/combat/combat_view.h"
+#include "game/views/victory_view.h"
 #include "runtime/scene/component_registry.h"
 
 void RegisterCombatComponents(rt::ComponentRegistry& registry) {
@@ -12,4 +13,5 @@ void RegisterCombatComponents(rt::ComponentRegistry& registry) {
     registry.Register<CombatMap>("CombatMap");
     registry.Register<CombatEncounter>("CombatEncounter");
     registry.Register<CombatActionObject>("CombatActionObject");
+    registry.Register<VictoryView>("VictoryView");
 }
