@@ -28,23 +28,23 @@ OPEN_CHEST = (
     "................",
 )
 
-# A heap of gold pieces with a short stack beside it; the glints are white, the shade brown.
+# A heap of gold pieces: coins lie tilted every way, their rims in brown, a few glints in white.
 GOLD_HEAP = (
     "................",
     "................",
     "................",
     "................",
     "................",
-    "........w.......",
-    ".......yyy......",
-    "......yyyBy.....",
-    ".....ywyyyBy....",
-    "..yy.yyyByyyy...",
-    "..BB.yyByywyyy..",
-    "..yyyyyyyyyyByy.",
-    "..BByByywyyyyBy.",
-    "..yyyyyyyyByyyy.",
-    "..BBBBBBBBBBBBB.",
+    ".......yy.......",
+    "......wyyB......",
+    ".....yyBByy.....",
+    "....yyyyBwyy....",
+    "...yBByyyyBBy...",
+    "...yyyywyyyyyy..",
+    "..yBByyBBByyBBy.",
+    ".yyyyyyyyyywyyy.",
+    ".yBBywyBByyyyBB.",
+    "..BBBBBBBBBBBB..",
     "................",
 )
 
