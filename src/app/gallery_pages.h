@@ -30,6 +30,7 @@ std::vector<GalleryPage> InventoryPages();  // the inventory's modes and the tar
 std::vector<GalleryPage> CastingPages();    // the information screen and the casting screens
 std::vector<GalleryPage> EquipmentPages();  // the gear screens: the slots and the choice for one slot
 std::vector<GalleryPage> PartyPages();      // the party menu, the overview and the formation
+std::vector<GalleryPage> VictoryPages();    // the victory screen: the spoils, the gold alone, a defeat
 
 // The start of every screen: the camera on the windows and everything cleared.
 void BeginScreen(GalleryContext& context);
