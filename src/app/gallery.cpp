@@ -60,8 +60,8 @@ std::vector<std::string> OverflowingTexts(rt::Scene& scene, float pixelsPerUnit)
 
 std::vector<GalleryPage> AllPages() {
     std::vector<GalleryPage> pages = WindowPages();
-    for (auto* more :
-         {ListPages, ViewPages, CastingPages, InventoryPages, PartyPages, EquipmentPages, CombatMenuPages}) {
+    for (auto* more : {ListPages, ViewPages, CastingPages, InventoryPages, PartyPages, EquipmentPages,
+                       CombatMenuPages, VictoryPages}) {
         std::vector<GalleryPage> extra = more();
         pages.insert(pages.end(), extra.begin(), extra.end());
     }

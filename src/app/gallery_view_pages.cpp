@@ -54,16 +54,6 @@ std::vector<AlertSample> Alerts() {
          true,
          false,
          {"", "", "", "goblin", "goblin", "skeleton", "wolf"}},
-        {"alert_defeat", T::CombatResolutionLost, nullptr, nullptr, T::ButtonOK, true, false, {}},
-        {"alert_victory",
-         T::CombatResolutionGoldFound + "142" + T::CombatResolutionGoldFound2Treasure + "\n\nAldric" +
-             T::CombatResolutionLevelGained,
-         nullptr,
-         nullptr,
-         T::ButtonOK,
-         true,
-         true,
-         {"", "", "", "", "chest"}},
         {"alert_party_full", T::RemoveCharacter, T::ButtonOK, nullptr, nullptr, true, false, {}},
         {"alert_dismiss",
          "Dou you want to send Wren away?",
@@ -83,8 +73,8 @@ GalleryPage AlertPage(const AlertSample& sample) {
                 for (const char* figure : sample.cast)
                     cast.push_back(*figure ? c.samples.Picture(std::string("figure_") + figure + ".png")
                                            : nullptr);
-                AlertView::instance->Setup(sample.drawParty, sample.text, sample.yes, sample.no, nullptr, cast,
-                                           sample.drawGold, sample.middle);
+                AlertView::instance->Setup(sample.drawParty, sample.text, sample.yes, sample.no, nullptr,
+                                           cast, sample.drawGold, sample.middle);
                 GameManager::PushView(AlertView::instance);
             },
             [](GalleryContext&) { GameManager::PopView(); }};

@@ -75,11 +75,12 @@ TEST(GalleryE2E, DrawsEveryScreenIntoAPictureOfItsOwn) {
         "alert_yes_no",
         "alert_three_answers",
         "alert_gold",
-        "alert_defeat",
-        "alert_victory",
         "text_page_attributes",
         "text_page_effects",
         "text_page_empty",
+        "victory_won",
+        "victory_gold",
+        "victory_lost",
     };
     std::set<size_t> fingerprints;
     for (const char* name : expected) {

@@ -186,14 +186,20 @@ TEST_F(ExplorationTest, DamagingGroundHurtsShowsTheHitAndDefeatsTheFallenParty) 
     scene.Tick(AreaDamage::effectSeconds + 0.01f);
     EXPECT_FALSE(effect.ActiveSelf());
     ada->hpActual = bo->hpActual = 3;
+    party->respawnPosition = {2.5f, 8.5f, 0};
     Press(5);
     EXPECT_TRUE(party->IsDead());
     EXPECT_FALSE(effect.ActiveSelf());
-    EXPECT_EQ(GameManager::view, alert);
-    EXPECT_EQ(alert->text, TextContainer::CombatResolutionLost);
-    GameManager::OnButton(4);  // OK: back to exploration, which brings the party back to life
+    // The defeat screen of a lost battle, returning to exploration, which brings the party back to life.
+    EXPECT_EQ(GameManager::view, victory);
+    EXPECT_FALSE(victory->won);
+    EXPECT_EQ(victory->text, TextContainer::CombatResolutionLost);
+    EXPECT_EQ(victory->lastView, view);
+    GameManager::OnButton(4);
     EXPECT_EQ(GameManager::view, view);
     EXPECT_FALSE(party->IsDead());
+    EXPECT_EQ(ada->hpActual, ada->hpFull);
+    EXPECT_EQ(PartyCell(), (rt::Cell{2, 8, 0}));
 }
 
 TEST_F(ExplorationTest, ArmedOnlyDamageSparesTheUnarmed) {

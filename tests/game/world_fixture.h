@@ -13,6 +13,7 @@
 #include "game/rules/character.h"
 #include "game/views/alert_view.h"
 #include "game/views/exploration_view.h"
+#include "game/views/victory_view.h"
 #include "game/world/map.h"
 #include "game/world/map_manager.h"
 #include "game/world/party.h"
@@ -88,6 +89,7 @@ protected:
         party->mapManager = manager;
         shipsParent = &world.AddChild("Ships");
         alert = &scene.Root().AddChild("Alert").AddComponent<AlertView>();
+        victory = &scene.Root().AddChild("Victory").AddComponent<VictoryView>();
     }
 
     void TearDown() override {
@@ -105,6 +107,7 @@ protected:
         ExplorationView::instance = nullptr;
         ExplorationView::encounter = nullptr;
         AlertView::instance = nullptr;
+        VictoryView::instance = nullptr;
     }
 
     const rt::Tile* MakeTile(const std::string& name) {
@@ -187,4 +190,5 @@ protected:
     Party* party = nullptr;
     rt::SceneObject* shipsParent = nullptr;
     AlertView* alert = nullptr;
+    VictoryView* victory = nullptr;
 };

@@ -3,9 +3,8 @@
 
 #include "game/audio/audio_manager.h"
 #include "game/managers/game_manager.h"
-#include "game/managers/text_container.h"
 #include "game/rules/character.h"
-#include "game/views/alert_view.h"
+#include "game/views/victory_view.h"
 #include "game/world/party.h"
 #include "runtime/scene/scene_object.h"
 
@@ -26,13 +25,11 @@ void AreaDamage::OnMove() {
     }
 }
 
-// The defeat screen of a lost battle, drawn by the alert until the battle result screen exists: the
-// same text over the party and the place, one OK, and back to exploration, which revives the party.
+// The defeat screen of a lost battle; it returns to the exploration view, which revives the party.
 void AreaDamage::ShowDefeat() {
-    if (!AlertView::instance || !GameManager::view) return;
-    AlertView::instance->Setup(true, TextContainer::CombatResolutionLost, nullptr, nullptr, nullptr, {},
-                               false, TextContainer::ButtonOK);
-    GameManager::PushView(AlertView::instance);
+    if (!VictoryView::instance || !GameManager::view) return;
+    VictoryView::instance->Setup(false, 0, nullptr, nullptr, 0);
+    GameManager::PushView(VictoryView::instance);
 }
 
 void AreaDamage::ShowHit() {

@@ -7,6 +7,7 @@
 #include "game/combat/combat_view.h"
 #include "game/views/combat_casting_view.h"
 #include "game/views/combat_inventory_view.h"
+#include "game/views/victory_view.h"
 #include "runtime/scene/component_registry.h"
 
 void RegisterCombatComponents(rt::ComponentRegistry& registry) {
@@ -16,4 +17,5 @@ void RegisterCombatComponents(rt::ComponentRegistry& registry) {
     registry.Register<CombatActionObject>("CombatActionObject");
     registry.Register<CombatCastingView>("CombatCastingView");
     registry.Register<CombatInventoryView>("CombatInventoryView");
+    registry.Register<VictoryView>("VictoryView");
 }

@@ -22,9 +22,6 @@ void CombatView::EndCombatant() {}
 void CombatView::Attack(Combatant*, rt::Vec3) {}
 void CombatView::Cast(Spell*, Item*, Combatant*, Combatant*, rt::Vec3) {}
 
-// --- The end of a battle.
-void CombatView::CombatResolution() {}
-
 // --- The monster AI.
 bool Strategy::DoTurn(Combatant*) { return false; }
 void Strategy::MoveTowards(Combatant*, Combatant*) {}
