@@ -25,11 +25,6 @@ void CombatView::Cast(Spell*, Item*, Combatant*, Combatant*, rt::Vec3) {}
 // --- The end of a battle.
 void CombatView::CombatResolution() {}
 
-// --- The monster AI.
-bool Strategy::DoTurn(Combatant*) { return false; }
-void Strategy::MoveTowards(Combatant*, Combatant*) {}
-std::vector<Spell*> Strategy::GetCastableSpells(Combatant*) { return {}; }
-
 // --- The combat menus.
 #include "game/views/combat_casting_view.h"
 #include "game/views/combat_inventory_view.h"
