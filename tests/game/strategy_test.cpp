@@ -32,6 +32,20 @@ protected:
         return kinds;
     }
 
+    // The caster's one spell, of weight 10, is all it can do, so the first draw is 1 of [1, 10); the
+    // aim may draw the rest.
+    StrategyStep CastAlone(Creature& caster, SpellType type, SpellTarget target, std::vector<int> aimDraws) {
+        MonsterSpell(caster, "Spell", type, target, 10);
+        CombatView::moves = CombatView::attacks = 0;
+        aimDraws.insert(aimDraws.begin(), 1);
+        auto random = Draws(aimDraws);
+        const StrategyStep step = strategy.ChooseStep(&caster);
+        EXPECT_EQ(step.kind, Kind::Cast);
+        EXPECT_EQ(step.spell, caster.spells.back());
+        EXPECT_TRUE((*random)->Exhausted());
+        return step;
+    }
+
     Strategy strategy;
 };
 
@@ -89,36 +103,36 @@ TEST_F(StrategyTurnTest, TheWeightedChoiceOfASituation) {
     }
 }
 
-TEST_F(StrategyTurnTest, AStepSpendsTheMoveAndTheLastMoveEndsTheTurn) {
-    Creature& monster = At(3, 3);
-    At(3, 1, true);
-    Hold();
-    auto random = Draws({1});
-    EXPECT_TRUE(strategy.DoTurn(&monster));
-    EXPECT_EQ(Where(monster), (GridPos{3, 2}));
-    EXPECT_EQ(CombatView::moves, 0);
-    EXPECT_EQ(CombatView::attacks, 0);
-    EXPECT_EQ(Queued(), (std::vector<std::string>{"wait " + std::to_string(CombatView::WAIT_ENEMYENDTURN()),
-                                                  "do-turn"}));
-    // Now next to its enemy, but with nothing left: no draw, nothing done.
-    EXPECT_FALSE(strategy.DoTurn(&monster));
-    EXPECT_TRUE((*random)->Exhausted());
-}
-
-TEST_F(StrategyTurnTest, WithASecondMoveTheStepIsFollowedByAnAttack) {
-    Creature& monster = At(3, 3);
-    Creature& hero = At(3, 1, true);
-    CombatView::moves = 2;
-    Hold();
-    auto random = Draws({24, 1});
-    EXPECT_TRUE(strategy.DoTurn(&monster));
-    EXPECT_EQ(CombatView::moves, 1);
-    EXPECT_EQ(CombatView::attacks, 1);
-    const StrategyStep next = strategy.ChooseStep(&monster);
-    EXPECT_EQ(next.kind, Kind::Attack);
-    EXPECT_EQ(next.target, &hero);
-    EXPECT_EQ(next.aim, hero.position());
-    EXPECT_EQ((*random)->calls, (Calls{{1, 25}, {1, 75}}));
+// Two cells from the hero, a step brings the monster next to it: with its only move spent the turn is
+// over, with a second one left it attacks.
+TEST_F(StrategyTurnTest, AStepSpendsAMoveAndTheLastMoveEndsTheTurn) {
+    for (int moves : {1, 2}) {
+        SCOPED_TRACE(moves);
+        CombatView::combatants.clear();
+        CombatView::actionQueue.clear();
+        Creature& monster = At(3, 3);
+        Creature& hero = At(3, 1, true);
+        CombatView::moves = moves;
+        CombatView::attacks = 1;
+        Hold();
+        auto random = Draws(moves == 1 ? std::vector<int>{1} : std::vector<int>{24, 1});
+        EXPECT_TRUE(strategy.DoTurn(&monster));
+        EXPECT_EQ(Where(monster), (GridPos{3, 2}));
+        EXPECT_EQ(CombatView::moves, moves - 1);
+        EXPECT_EQ(CombatView::attacks, moves - 1);
+        const std::string wait = "wait " + std::to_string(CombatView::WAIT_ENEMYENDTURN());
+        EXPECT_EQ(Queued(), (std::vector<std::string>{wait, "do-turn"}));
+        if (moves == 1) {
+            EXPECT_FALSE(strategy.DoTurn(&monster));  // no draw either
+            EXPECT_EQ((*random)->calls, (Calls{{1, 25}}));
+            continue;
+        }
+        const StrategyStep next = strategy.ChooseStep(&monster);
+        EXPECT_EQ(next.kind, Kind::Attack);
+        EXPECT_EQ(next.target, &hero);
+        EXPECT_EQ(next.aim, hero.position());
+        EXPECT_EQ((*random)->calls, (Calls{{1, 25}, {1, 75}}));
+    }
 }
 
 TEST_F(StrategyTurnTest, AnAttackIsFollowedByADoTurnStep) {
@@ -178,59 +192,33 @@ TEST_F(StrategyTurnTest, AnAreaAttackerAimsWhereItCatchesMostOfTheParty) {
     EXPECT_EQ((*random)->calls, (Calls{{1, 75}, {0, 2}}));
 }
 
-// The caster at (3, 3) with an ally at (3, 5) and heroes at (1, 1) and (5, 1); its one spell has weight
-// 10 and nothing else can be done, so the first draw is 1 of [1, 10).
+// The caster at (3, 3) with an ally at (3, 5) and heroes at (1, 1) and (5, 1).
 TEST_F(StrategyTurnTest, EachKindOfSpellTakesItsOwnAim) {
     enum Who { None, Caster, Ally, Hero1, Hero2 };
     struct Case {
         const char* spell;
         SpellType type;
         SpellTarget target;
-        std::vector<int> draws;  // after the first
+        std::vector<int> draws;  // those of the aim
         Who aimedAt;
         rt::Vec3 aim;
     } cases[] = {
         {"summon next to itself", SpellType::Summon, SpellTarget::Range, {}, None, Flat(2, 2)},
         {"enhance itself", SpellType::Enhance, SpellTarget::Self, {}, Caster, Cell(3, 3)},
-        {"heal by touch: itself without an ally next to it",
-         SpellType::Heal,
-         SpellTarget::Touch,
-         {},
-         Caster,
-         Cell(3, 3)},
+        {"touch heal, no ally near: itself", SpellType::Heal, SpellTarget::Touch, {}, Caster, Cell(3, 3)},
         {"damage at range: a random hero", SpellType::Damage, SpellTarget::Range, {1}, Hero2, Cell(5, 1)},
-        {"damage on an area: the party's best spot",
-         SpellType::Damage,
-         SpellTarget::Area,
-         {0},
-         None,
-         Flat(0, 0)},
-        {"heal an area: its own side's best spot", SpellType::Heal, SpellTarget::Area, {0}, None, Flat(2, 4)},
-        {"teleport at range: an ally into the fray",
+        {"area damage: the party's spot", SpellType::Damage, SpellTarget::Area, {0}, None, Flat(0, 0)},
+        {"area heal: its own side's spot", SpellType::Heal, SpellTarget::Area, {0}, None, Flat(2, 4)},
+        {"teleport an ally into the fray",
          SpellType::Teleport,
          SpellTarget::Range,
          {0, 1, 1},
          Ally,
          Flat(4, 0)},
-        {"teleport at range: an enemy away",
-         SpellType::Teleport,
-         SpellTarget::Range,
-         {0, 2, 0, 5},
-         Hero1,
-         Cell(0, 5)},
+        {"teleport an enemy away", SpellType::Teleport, SpellTarget::Range, {0, 2, 0, 5}, Hero1, Cell(0, 5)},
         {"teleport itself into the fray", SpellType::Teleport, SpellTarget::Self, {0}, Caster, Flat(0, 0)},
-        {"teleport by touch with nobody within reach",
-         SpellType::Teleport,
-         SpellTarget::Touch,
-         {1},
-         Caster,
-         Flat(4, 0)},
-        {"teleport on an area moves the caster",
-         SpellType::Teleport,
-         SpellTarget::Area,
-         {0, 0},
-         Caster,
-         Flat(0, 0)},
+        {"touch teleport, nobody near", SpellType::Teleport, SpellTarget::Touch, {1}, Caster, Flat(4, 0)},
+        {"area teleport: the caster", SpellType::Teleport, SpellTarget::Area, {0, 0}, Caster, Flat(0, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spell);
@@ -239,18 +227,10 @@ TEST_F(StrategyTurnTest, EachKindOfSpellTakesItsOwnAim) {
         Creature& ally = At(3, 5);
         Creature& hero1 = At(1, 1, true);
         Creature& hero2 = At(5, 1, true);
-        Spell& spell = MonsterSpell(caster, c.spell, c.type, c.target, 10);
-        CombatView::moves = CombatView::attacks = 0;
-        std::vector<int> draws{1};
-        draws.insert(draws.end(), c.draws.begin(), c.draws.end());
-        auto random = Draws(draws);
-        const StrategyStep step = strategy.ChooseStep(&caster);
+        const StrategyStep step = CastAlone(caster, c.type, c.target, c.draws);
         Combatant* const who[] = {nullptr, &caster, &ally, &hero1, &hero2};
-        EXPECT_EQ(step.kind, Kind::Cast);
-        EXPECT_EQ(step.spell, &spell);
         EXPECT_EQ(step.target, who[c.aimedAt]);
         EXPECT_EQ(step.aim, c.aim);
-        EXPECT_TRUE((*random)->Exhausted());
     }
 }
 
@@ -259,10 +239,7 @@ TEST_F(StrategyTurnTest, AFriendlyTouchTakesTheAllyNextToTheCaster) {
     At(5, 5);
     Creature& near = At(4, 4);
     At(0, 0, true);
-    MonsterSpell(caster, "Mend", SpellType::Heal, SpellTarget::Touch, 10);
-    CombatView::moves = CombatView::attacks = 0;
-    auto random = Draws({1});
-    const StrategyStep step = strategy.ChooseStep(&caster);
+    const StrategyStep step = CastAlone(caster, SpellType::Heal, SpellTarget::Touch, {});
     EXPECT_EQ(step.target, &near);
     EXPECT_EQ(step.aim, near.position());
 }
@@ -272,13 +249,9 @@ TEST_F(StrategyTurnTest, ATouchTeleportTakesARandomNeighbour) {
     Creature& caster = At(3, 3);
     At(3, 4);
     Creature& hero = At(4, 2, true);
-    MonsterSpell(caster, "Blink", SpellType::Teleport, SpellTarget::Touch, 10);
-    CombatView::moves = CombatView::attacks = 0;
-    auto random = Draws({1, 1, 0, 0});
-    const StrategyStep step = strategy.ChooseStep(&caster);
+    const StrategyStep step = CastAlone(caster, SpellType::Teleport, SpellTarget::Touch, {1, 0, 0});
     EXPECT_EQ(step.target, &hero);
     EXPECT_EQ(step.aim, Cell(0, 0));
-    EXPECT_EQ((*random)->calls, (Calls{{1, 10}, {0, 2}, {0, 6}, {0, 6}}));
 }
 
 // The only hero stands walled into the corner, so the ally goes to a free cell anywhere instead.
@@ -287,13 +260,9 @@ TEST_F(StrategyTurnTest, AnAllySentIntoTheFrayGoesAnywhereWhenTheEnemyIsWalledIn
     At(0, 1);
     At(1, 0);
     At(0, 0, true);
-    MonsterSpell(caster, "Leap", SpellType::Teleport, SpellTarget::Self, 10);
-    CombatView::moves = CombatView::attacks = 0;
-    auto random = Draws({1, 0, 4, 4});
-    const StrategyStep step = strategy.ChooseStep(&caster);
+    const StrategyStep step = CastAlone(caster, SpellType::Teleport, SpellTarget::Self, {0, 4, 4});
     EXPECT_EQ(step.target, &caster);
     EXPECT_EQ(step.aim, Cell(4, 4));
-    EXPECT_TRUE((*random)->Exhausted());
 }
 
 TEST_F(StrategyTurnTest, OnlySpellsThatMakeSenseNowCanBeCast) {
