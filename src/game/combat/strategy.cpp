@@ -17,23 +17,21 @@
 #include "runtime/core/random.h"
 
 namespace {
-using Kind = StrategyStep::Kind;
-
-bool Living(const Combatant* combatant) { return combatant && combatant->hpActual != 0; }
+using StepKind = StrategyStep::Kind;
 
 // Every creature's spell has a weight; anyone else's spells are never drawn.
-int Weight(Combatant* combatant, const Spell* spell) {
+int SpellWeightOf(Combatant* combatant, const Spell* spell) {
     const auto* creature = dynamic_cast<const Creature*>(combatant);
     return creature ? creature->GetSpellWeight(spell) : 0;
 }
 
 // A free cell anywhere, or the caster's own (occupied) cell, on which the spell then fails.
-rt::Vec3 RandomEmptyOr(const Combatant* caster) {
+rt::Vec3 FreeCellOrOwn(const Combatant* caster) {
     return CombatView::GetRandomEmptyPosition().value_or(caster->position());
 }
 
 StrategyStep AimAttack(Combatant* combatant) {
-    StrategyStep step{Kind::Attack, combatant->position()};
+    StrategyStep step{StepKind::Attack, combatant->position()};
     const bool foes = !combatant->isPlayer();
     if (combatant->Area()) {
         step.aim = CombatView::GetOptimalAreaSpellPosition(foes).value_or(step.aim);
@@ -41,7 +39,7 @@ StrategyStep AimAttack(Combatant* combatant) {
     }
     step.target = CombatView::GetNearestCombatant(combatant, foes);
     Combatant* last = combatant->lastEnemy;
-    if (Living(last) && (combatant->Ranged() || CombatView::IsAdjacent(combatant, last, false)))
+    if (last && !last->isDead() && (combatant->Ranged() || CombatView::IsAdjacent(combatant, last, false)))
         step.target = last;
     if (step.target) step.aim = step.target->position();
     return step;
@@ -64,20 +62,20 @@ void AimTeleport(Combatant* caster, const Spell& spell, StrategyStep& step) {
             break;
     }
     if (!step.target || step.target->isPlayer() != caster->isPlayer()) {
-        step.aim = RandomEmptyOr(caster);
+        step.aim = FreeCellOrOwn(caster);
         return;
     }
     Combatant* foe = CombatView::GetRandomCombatant(!caster->isPlayer());
     if (!foe) {
-        step.aim = RandomEmptyOr(caster);
+        step.aim = FreeCellOrOwn(caster);
         return;
     }
     step.aim = CombatView::GetSuggestedSummonPosition(foe->position());
-    if (step.aim == foe->position()) step.aim = RandomEmptyOr(caster);
+    if (step.aim == foe->position()) step.aim = FreeCellOrOwn(caster);
 }
 
 StrategyStep AimSpell(Combatant* caster, Spell* spell) {
-    StrategyStep step{Kind::Cast, caster->position(), nullptr, spell};
+    StrategyStep step{StepKind::Cast, caster->position(), nullptr, spell};
     if (spell->type == SpellType::Summon) {
         step.aim = CombatView::GetSuggestedSummonPosition(caster->position());
         return step;
@@ -110,9 +108,9 @@ bool PointlessBerserk(Combatant* caster, const Spell& spell) {
            spell.effect == SpellEffect::Berserk && caster->GetEffect(SpellEffect::Berserk) > 0;
 }
 
-void AddDoTurn() { CombatView::AddAction(std::make_unique<CombatActionDoTurn>(), false); }
+void QueueNextDecision() { CombatView::AddAction(std::make_unique<CombatActionDoTurn>(), false); }
 
-void PutTurnCursorOn(const Combatant* combatant) {
+void PlaceTurnCursorOn(const Combatant* combatant) {
     if (DataManager::cursor) DataManager::cursor->position(combatant->position());
 }
 }  // namespace
@@ -143,25 +141,25 @@ StrategyStep Strategy::ChooseStep(Combatant* combatant) {
     if (CombatView::attacks <= 0) attack = 0;
     if (CombatView::moves <= 0) move = 0;
     int total = attack + move;
-    for (const Spell* spell : castable) total += Weight(combatant, spell);
+    for (const Spell* spell : castable) total += SpellWeightOf(combatant, spell);
     if (total <= 0) return {};
 
     // The draw never reaches the total, so the first choice with any weight loses one unit of it.
     const int d = rt::Random::Range(1, total);
     if (d < attack) return AimAttack(combatant);
     if (d - attack < move)
-        return {Kind::Move, combatant->position(),
+        return {StepKind::Move, combatant->position(),
                 CombatView::GetNearestCombatant(combatant, !combatant->isPlayer())};
     int left = d - attack - move;
     for (Spell* spell : castable) {
-        const int weight = Weight(combatant, spell);
+        const int weight = SpellWeightOf(combatant, spell);
         if (left >= weight) {
             left -= weight;
             continue;
         }
         if (!PointlessBerserk(combatant, *spell)) return AimSpell(combatant, spell);
         const bool otherChoice = attack != 0 || move != 0;
-        return {otherChoice && berserkCycles < BERSERKCYCLESMAX ? Kind::Reroll : Kind::GiveUp};
+        return {otherChoice && berserkCycles < BERSERKCYCLESMAX ? StepKind::Reroll : StepKind::GiveUp};
     }
     return {};
 }
@@ -171,26 +169,26 @@ bool Strategy::DoTurn(Combatant* combatant) {
     if (!view) return false;
     const StrategyStep step = ChooseStep(combatant);
     switch (step.kind) {
-        case Kind::None:
+        case StepKind::None:
             return false;
-        case Kind::Attack:
+        case StepKind::Attack:
             view->Attack(combatant, step.aim);
-            AddDoTurn();
+            QueueNextDecision();
             return true;
-        case Kind::Move:
+        case StepKind::Move:
             TakeStep(combatant, step.target);
             return true;
-        case Kind::Cast:
+        case StepKind::Cast:
             view->Cast(step.spell, nullptr, combatant, step.target, step.aim);
             return true;
-        case Kind::Reroll:
+        case StepKind::Reroll:
             ++berserkCycles;
-            AddDoTurn();
+            QueueNextDecision();
             return true;
-        case Kind::GiveUp:
+        case StepKind::GiveUp:
             CombatView::attacks = CombatView::moves = 0;
             berserkCycles = 0;
-            AddDoTurn();
+            QueueNextDecision();
             return true;
     }
     return false;
@@ -203,7 +201,7 @@ void Strategy::TakeStep(Combatant* combatant, Combatant* target) {
     AudioManager::PlaySound(AudioManager::soundStep);
     CombatView::instance->UpdateView();
     CombatView::AddAction(std::make_unique<CombatActionWait>(CombatView::WAIT_ENEMYENDTURN(), true), false);
-    AddDoTurn();
+    QueueNextDecision();
 }
 
 void Strategy::Step(Combatant* combatant, int dx, int dy) {
@@ -234,5 +232,5 @@ void Strategy::MoveTowards(Combatant* combatant, Combatant* target) {
         else if (from.x < to.x)
             tryStep(1, 0);
     }
-    PutTurnCursorOn(combatant);
+    PlaceTurnCursorOn(combatant);
 }

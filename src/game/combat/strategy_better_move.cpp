@@ -5,35 +5,37 @@
 #include "game/rules/combatant.h"
 
 namespace {
-using Field = StrategyBetterMove::DistanceField;
-constexpr int kSize = StrategyBetterMove::SIZE;
+using DistanceGrid = StrategyBetterMove::DistanceField;
+constexpr int kFieldSize = StrategyBetterMove::SIZE;
 
-bool Inside(GridPos cell) { return cell.x >= 0 && cell.x < kSize && cell.y >= 0 && cell.y < kSize; }
+bool InField(GridPos cell) {
+    return cell.x >= 0 && cell.x < kFieldSize && cell.y >= 0 && cell.y < kFieldSize;
+}
 
-void Offer(Field& field, int x, int y, int value) {
-    if (!Inside({x, y})) return;
+void OfferDistance(DistanceGrid& field, int x, int y, int value) {
+    if (!InField({x, y})) return;
     int& cell = field[x][y];
     if (cell != StrategyBetterMove::BLOCK && value < cell) cell = value;
 }
 
 // Each pass spreads one step further out, so a pass that finds no cell of its own value is the last.
-void Relax(Field& field) {
-    for (int v = 0; v <= kSize * kSize - 1; ++v) {
+void RelaxDistances(DistanceGrid& field) {
+    for (int v = 0; v <= kFieldSize * kFieldSize - 1; ++v) {
         bool any = false;
-        for (int x = 0; x < kSize; ++x) {
-            for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kFieldSize; ++x) {
+            for (int y = 0; y < kFieldSize; ++y) {
                 if (field[x][y] != v) continue;
                 any = true;
-                Offer(field, x - 1, y, v + 1);
-                Offer(field, x + 1, y, v + 1);
-                Offer(field, x, y - 1, v + 1);
-                Offer(field, x, y + 1, v + 1);
+                OfferDistance(field, x - 1, y, v + 1);
+                OfferDistance(field, x + 1, y, v + 1);
+                OfferDistance(field, x, y - 1, v + 1);
+                OfferDistance(field, x, y + 1, v + 1);
                 // An enemy can be struck from any of its eight neighbours.
                 if (v != StrategyBetterMove::TARGET) continue;
-                Offer(field, x - 1, y - 1, v + 1);
-                Offer(field, x - 1, y + 1, v + 1);
-                Offer(field, x + 1, y - 1, v + 1);
-                Offer(field, x + 1, y + 1, v + 1);
+                OfferDistance(field, x - 1, y - 1, v + 1);
+                OfferDistance(field, x - 1, y + 1, v + 1);
+                OfferDistance(field, x + 1, y - 1, v + 1);
+                OfferDistance(field, x + 1, y + 1, v + 1);
             }
         }
         if (!any) return;
@@ -42,16 +44,16 @@ void Relax(Field& field) {
 }  // namespace
 
 StrategyBetterMove::DistanceField StrategyBetterMove::GetDistanceField(Combatant* mover) {
-    Field field;
-    for (int x = 0; x < kSize; ++x)
-        for (int y = 0; y < kSize; ++y) field[x][y] = CombatView::IsWalkable({x, y}) ? EMPTY : BLOCK;
+    DistanceGrid field;
+    for (int x = 0; x < kFieldSize; ++x)
+        for (int y = 0; y < kFieldSize; ++y) field[x][y] = CombatView::IsWalkable({x, y}) ? EMPTY : BLOCK;
     const bool side = mover->isPlayer();
     for (Combatant* c : CombatView::combatants) {
-        if (!c || c->hpActual == 0 || c == mover) continue;
+        if (!c || c->isDead() || c == mover) continue;
         const GridPos cell = CombatView::GetMapPosition(c);
-        if (Inside(cell)) field[cell.x][cell.y] = c->isPlayer() == side ? BLOCK : TARGET;
+        if (InField(cell)) field[cell.x][cell.y] = c->isPlayer() == side ? BLOCK : TARGET;
     }
-    Relax(field);
+    RelaxDistances(field);
     return field;
 }
 
@@ -60,14 +62,14 @@ StrategyBetterMove::DistanceField StrategyBetterMove::GetDistanceField(Combatant
 void StrategyBetterMove::MoveTowards(Combatant* combatant, Combatant*) {
     if (!combatant) return;
     const GridPos from = CombatView::GetMapPosition(combatant);
-    if (!Inside(from)) return;
-    const Field field = GetDistanceField(combatant);
+    if (!InField(from)) return;
+    const DistanceGrid field = GetDistanceField(combatant);
     const GridPos steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     int best = field[from.x][from.y];
     const GridPos* chosen = nullptr;
     for (const GridPos& d : steps) {
         const GridPos to{from.x + d.x, from.y + d.y};
-        if (Inside(to) && field[to.x][to.y] < best) {
+        if (InField(to) && field[to.x][to.y] < best) {
             best = field[to.x][to.y];
             chosen = &d;
         }
