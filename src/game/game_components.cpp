@@ -4,6 +4,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/combat/combat_components.h"
 #include "game/combat/strategy.h"
+#include "game/combat/strategy_better_move.h"
 #include "game/console/camera_scaler.h"
 #include "game/console/quit_button.h"
 #include "game/console/quorvik_engine.h"
@@ -35,6 +36,7 @@ void RegisterManagerComponents(rt::ComponentRegistry& registry) {
     registry.Register<GameManager>("GameManager");
     registry.Register<DataManager>("DataManager");
     registry.Register<Strategy>("Strategy");
+    registry.Register<StrategyBetterMove>("StrategyBetterMove");
     registry.Register<AudioManager>("AudioManager");
 }
 }  // namespace

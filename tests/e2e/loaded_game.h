@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "game/combat/combat_view.h"
 #include "game/combat/creature_manager.h"
 #include "game/managers/character_manager.h"
 #include "game/managers/game_manager.h"
@@ -45,6 +46,7 @@ protected:
         MapManager::instance = nullptr;
         MapManager::currentMap = nullptr;
         MapManager::maps.clear();
+        CombatView::defaultStragetgy = nullptr;
     }
     // Loads the game from the source tree's data; a fatal failure names the first problem.
     void Load() {

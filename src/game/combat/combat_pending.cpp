@@ -2,10 +2,8 @@
 // UNFINISHED: parts of the fight that are still being written. Each section goes when its real
 // code lands in its own file; until then the fight does not play.
 #include <string>
-#include <vector>
 
 #include "game/combat/combat_view.h"
-#include "game/combat/strategy.h"
 
 // --- The turn cycle and its buttons.
 void CombatView::StartView(IView* lastview) { lastView = lastview; }
@@ -21,8 +19,3 @@ void CombatView::EndCombatant() {}
 // --- Attacks and casting.
 void CombatView::Attack(Combatant*, rt::Vec3) {}
 void CombatView::Cast(Spell*, Item*, Combatant*, Combatant*, rt::Vec3) {}
-
-// --- The monster AI.
-bool Strategy::DoTurn(Combatant*) { return false; }
-void Strategy::MoveTowards(Combatant*, Combatant*) {}
-std::vector<Spell*> Strategy::GetCastableSpells(Combatant*) { return {}; }

@@ -121,6 +121,7 @@ public:
     static GridPos GetMapPosition(const Combatant* combatant);
     static Combatant* GetCombatant(GridPos position);
     static int GetDistance(const Combatant* a, const Combatant* b);
+    static bool IsWalkable(GridPos position);  // the battlefield's ground, whoever stands there
     static bool IsEmpty(GridPos position);
     static bool IsEmptyAround(GridPos position);
     static bool IsAdjacent(GridPos position1, GridPos position2, bool centerIncluded);

@@ -64,6 +64,8 @@ int CombatView::GetDistance(const Combatant* a, const Combatant* b) {
     return std::abs(pa.x - pb.x) + std::abs(pa.y - pb.y);
 }
 
+bool CombatView::IsWalkable(GridPos position) { return Walkable(position); }
+
 bool CombatView::IsEmpty(GridPos position) { return Walkable(position) && !GetCombatant(position); }
 
 bool CombatView::IsEmptyAround(GridPos position) {

@@ -3,11 +3,28 @@
 
 #include <vector>
 
+#include "runtime/core/math.h"
 #include "runtime/scene/component.h"
 #include "runtime/scene/field_set.h"
 
 class Combatant;
 class Spell;
+
+// What one step of a monster's turn comes to, before anything is carried out.
+struct StrategyStep {
+    enum class Kind {
+        None,    // nothing worth doing: the turn ends
+        Attack,  // at `aim`; `target` is whom it is meant for, when one stands there
+        Move,    // one cell, towards `target`
+        Cast,    // `spell` on `target` (none for summons and areas), aimed at `aim`
+        Reroll,  // a pointless berserk spell was drawn: roll again
+        GiveUp,  // rolled again too often: the rest of the turn is dropped
+    };
+    Kind kind = Kind::None;
+    rt::Vec3 aim{};
+    Combatant* target = nullptr;
+    Spell* spell = nullptr;
+};
 
 // The monster AI: each step of a monster's turn is one weighted choice between attacking, walking
 // towards the party and casting one of its spells, carried out through the same acts a player uses.
@@ -25,6 +42,18 @@ public:
     // One cell towards the target, never onto an occupied or blocked cell.
     virtual void MoveTowards(Combatant* combatant, Combatant* target);
     std::vector<Spell*> GetCastableSpells(Combatant* combatant);
+    // The weighted choice of DoTurn and its aim; it draws from the random source and changes nothing.
+    StrategyStep ChooseStep(Combatant* combatant);
 
-    static void Describe(rt::FieldSet<Strategy>& fields);
+    template <class T>
+    static void Describe(rt::FieldSet<T>& fields) {
+        fields.Add("defaultStrategy", &Strategy::defaultStrategy);
+    }
+
+protected:
+    // One cell over, by whole scene units.
+    static void Step(Combatant* combatant, int dx, int dy);
+
+private:
+    void TakeStep(Combatant* combatant, Combatant* target);
 };
