@@ -209,23 +209,19 @@ def barrel(c, box, salt, shade):
 
 
 def well(c, box, salt, shade):
-    """The town's well: a stone rim around dark water under a beam with its rope."""
+    """The town's well from above: a ring of stones around dark water, a beam with its rope across."""
     left, top, right, bottom = box
-    stamp(c, left, top + 1, (
-        "..kk........kk..",
-        "..kbkkkkkkkkbk..",
-        "..kbyyyyyyyybk..",
-        "..kbkkkkkkkkbk..",
-        "..kbk..kwk..kbk.",
-        ".kkkkkkklkkkkkk.",
-        "klllllllmlllllmk",
-        "kllkkkkkkkkkklmk",
-        "klkUUUUUUUUUUkmk",
-        "klkUUuUUUUuUUknk",
-        "kmmkkkkkkkkkknnk",
-        "kmmmnmmmnmmmnnnk",
-        ".kkkkkkkkkkkkkk.",
-    ))
+    cx, cy = (left + right) / 2, (top + bottom) / 2 + 0.5
+    shadow(c, cx, cy, 7, 6.5, shade)
+    ellipse(c, cx, cy, 7, 6.5, lambda u, v, rim: "black")
+    ellipse(c, cx, cy, 6, 5.5, lit("white", "lightgray", "gray", outline="lightgray"))
+    for k in range(8):  # joints between the stones
+        a = (k + 0.5) / 8 * 2 * math.pi
+        c.set(int(cx + math.cos(a) * 5), int(cy + math.sin(a) * 4.5), "darkgray")
+    ellipse(c, cx, cy, 3.5, 3, lambda u, v, rim: "black" if rim else ("blue" if u + v > 0.5 else "darkblue"))
+    c.rect(left + 1, int(cy) - 1, right - left - 2, 2, "black")
+    c.hline(left + 2, right - 3, int(cy) - 1, "brown")
+    c.set(int(cx), int(cy) + 1, "lightgray")  # the rope going down
 
 
 def pillar(c, box, salt, shade):

@@ -98,7 +98,8 @@ class PicturesTest(unittest.TestCase):
         for field in ab.BATTLEFIELDS:
             with self.subTest(field.name):
                 stored = read_png(ART / f"{field.picture}.png")
-                self.assertEqual(bytes(stored.rgba), bytes(self.pictures[field.name].to_rgba(PALETTE)))
+                same = bytes(stored.rgba) == bytes(self.pictures[field.name].to_rgba(PALETTE))
+                self.assertTrue(same, f"{field.picture}.png is not what its plan draws: run make_combat_art.py")
         text = SCENE.read_text(encoding="utf-8")
         self.assertEqual(make_combat_art.with_battlefields(text), text)
         objects = json.loads(text)["objects"][0]["children"]
