@@ -174,38 +174,54 @@ def log(c, box, salt, shade):
             ("darkbrown" if abs(u) + abs(v) < 0.5 else "yellow"))
 
 
-def crate(c, box, salt, shade):
+def crate(c, box, salt, shade, face="brown", light="yellow", brace="darkbrown"):
     left, top, right, bottom = box
     x0, y0, w = left + 2, top + 2, 12
     c.rect(x0 + 1, y0 + 1, w, w, shade)
     c.rect(x0, y0, w, w, "black")
-    c.rect(x0 + 1, y0 + 1, w - 2, w - 2, "brown")
-    c.hline(x0 + 1, x0 + w - 2, y0 + 1, "yellow")
-    c.vline(x0 + 1, y0 + 1, y0 + w - 2, "yellow")
+    c.rect(x0 + 1, y0 + 1, w - 2, w - 2, face)
+    c.hline(x0 + 1, x0 + w - 2, y0 + 1, light)
+    c.vline(x0 + 1, y0 + 1, y0 + w - 2, light)
     for k in range(w - 4):  # the cross brace
-        c.set(x0 + 2 + k, y0 + 2 + k, "darkbrown")
-        c.set(x0 + w - 3 - k, y0 + 2 + k, "darkbrown")
-    c.hline(x0 + 1, x0 + w - 2, y0 + w // 2, "darkbrown")
+        c.set(x0 + 2 + k, y0 + 2 + k, brace)
+        c.set(x0 + w - 3 - k, y0 + 2 + k, brace)
+    c.hline(x0 + 1, x0 + w - 2, y0 + w // 2, brace)
 
 
-def barrel(c, box, salt, shade):
+def pale_crate(c, box, salt, shade):
+    """Fresh timber, so the cargo stands out on a deck of the same wood."""
+    crate(c, box, salt, shade, face="yellow", light="white", brace="brown")
+
+
+BARREL = (
+    ".kkkkkkkk.",
+    "kbyyyyyybk",
+    "ktbbbbbbtk",
+    "kmmmmmmmnk",
+    "kybbbbbbtk",
+    "kybbbbbbtk",
+    "kmmmmmmmnk",
+    "kybbbbbbtk",
+    "kybbbbbbtk",
+    "kmmmmmmmnk",
+    "ktbbbbbttk",
+    ".kkkkkkkk.",
+)
+
+
+def barrel(c, box, salt, shade, recolour=None):
     left, top, right, bottom = box
     x0, y0 = left + 3, top + 2
     shadow(c, x0 + 5, bottom - 3, 5, 2, shade)
-    stamp(c, x0, y0, (
-        ".kkkkkkkk.",
-        "kbyyyyyybk",
-        "ktbbbbbbtk",
-        "kmmmmmmmnk",
-        "kybbbbbbtk",
-        "kybbbbbbtk",
-        "kmmmmmmmnk",
-        "kybbbbbbtk",
-        "kybbbbbbtk",
-        "kmmmmmmmnk",
-        "ktbbbbbttk",
-        ".kkkkkkkk.",
-    ))
+    rows = BARREL
+    for old, new in (recolour or {}).items():
+        rows = tuple(row.replace(old, new) for row in rows)
+    stamp(c, x0, y0, rows)
+
+
+def tarred_barrel(c, box, salt, shade):
+    """A dark keg with bright hoops, for the brown deck."""
+    barrel(c, box, salt, shade, {"b": "t", "y": "b", "m": "l", "n": "m"})
 
 
 def well(c, box, salt, shade):
@@ -273,8 +289,9 @@ def mast(c, box, salt, shade):
     ellipse(c, cx, bottom - 4, 7.5, 3.5, lambda u, v, rim: "black" if rim else
             ("yellow" if int((u * u + v * v) * 5) % 2 else "brown"))
     c.rect(cx - 4, top, 8, bottom - top - 4, "black")
-    c.rect(cx - 3, top, 6, bottom - top - 5, "brown")
+    c.rect(cx - 3, top, 6, bottom - top - 5, "darkbrown")
     c.vline(cx - 3, top, bottom - 6, "yellow")
+    c.vline(cx - 2, top, bottom - 6, "brown")
     c.vline(cx + 1, top, bottom - 6, "darkbrown")
     c.vline(cx + 2, top, bottom - 6, "darkbrown")
     for y in (top + 3, top + 8):  # iron bands
@@ -290,7 +307,9 @@ OBSTACLES = {
     "W": ("pool", pool, True),
     "L": ("log", log, True),
     "C": ("crate", crate, False),
+    "c": ("crate", pale_crate, False),
     "b": ("barrel", barrel, False),
+    "k": ("barrel", tarred_barrel, False),
     "w": ("well", well, False),
     "X": ("pillar", pillar, False),
     "u": ("rubble", rubble, False),
@@ -647,9 +666,9 @@ BATTLEFIELDS = [
         "[.....]",
         "[.....]",
         "[..M..]",
-        "[C...b]",
+        "[c...k]",
         "[.....]",
-        "[b...C]",
+        "[k...c]",
     ), (1, 4, 5, 3), "darkbrown", "darkbrown"),
 ]
 
