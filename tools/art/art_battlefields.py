@@ -27,11 +27,6 @@ def cell_box(x, y):
     return left, top, left + CELL, top + CELL
 
 
-def cell_of(px, py):
-    """The battlefield cell a pixel lies in."""
-    return px // CELL, CELLS - 1 - py // CELL
-
-
 # --- Shapes -------------------------------------------------------------------------------------
 
 
@@ -134,7 +129,8 @@ def stalagmite(c, box, salt, shade):
         half = (y - top) * 5 // (bottom - top - 3)
         c.hline(cx - half - 1, cx + half + 1, y, "black")
         c.hline(cx - half, cx + half, y, "gray")
-        c.hline(cx - half, cx - 1, y, "lightgray") if half > 1 else None
+        if half > 1:
+            c.hline(cx - half, cx - 1, y, "lightgray")
         c.set(cx + half, y, "darkgray")
 
 
@@ -681,7 +677,7 @@ def groups(field, letters):
         letter = field.letter(*cell)
         if cell in seen or letter not in letters:
             continue
-        merge = letters[letter][2] if len(letters[letter]) > 2 else True
+        merge = letters[letter][2] if len(letters[letter]) > 2 else True  # edges always merge
         piece, todo = [], [cell]
         seen.add(cell)
         while todo:
