@@ -251,6 +251,38 @@ const Malformed kCases[] = {
      "scenes/world.json:1:2: not valid JSON: syntax error while parsing object key - unexpected ','; "
      "expected string literal"},
 
+    // Battlefields that would strand a fight.
+    {"PartyStartsOnATree",
+     [](auto& d) {
+         SetField(d / "scenes/combat.json", "/Combat/Battlefields/Forest", "CombatMap", "blockers",
+                  Json::parse("[[0, 0], [3, 0]]"));
+     },
+     "Party start cell [3, 0] is not walkable on battlefield Forest"},
+    {"TooFewPartyStartCells",
+     [](auto& d) {
+         SetField(d / "scenes/combat.json", "/Combat/Battlefields/Deck", "CombatMap", "playerPositions",
+                  Json::parse("[[2, 1], [3, 1], [4, 1]]"));
+     },
+     "Fewer than 6 party start cells on battlefield Deck"},
+    {"MonstersAppearAmongTheTrees",
+     [](auto& d) {
+         SetField(d / "scenes/combat.json", "/Combat/Battlefields/Forest", "CombatMap", "enemyPositions",
+                  Json::parse("[0, 4, 7, 3]"));
+     },
+     "Monster cell [0, 4] is not walkable on battlefield Forest"},
+    {"MonstersAppearOverboard",
+     [](auto& d) {
+         SetField(d / "scenes/combat.json", "/Combat/Battlefields/Deck", "CombatMap", "enemyPositions",
+                  Json::parse("[1, 4, 6, 3]"));
+     },
+     "Monster cell [6, 6] is not walkable on battlefield Deck"},
+    {"NoCellForMonsters",
+     [](auto& d) {
+         SetField(d / "scenes/combat.json", "/Combat/Battlefields/Grass", "CombatMap", "enemyPositions",
+                  Json::parse("[0, 4, 7, 0]"));
+     },
+     "No monster cells on battlefield Grass"},
+
     // Gaps and dangling entries in reference lists.
     {"NullInATemplatesSpells",
      [](auto& d) {

@@ -136,6 +136,8 @@ def character(entry):
     components = [component]
     if name != "Player":
         components.append({"type": "CharacterResetter"})
+    # The figure on the battlefield; the fight gives it the character's picture.
+    components.append({"type": "SpriteRenderer"})
     if worn is not None:
         components.append({"type": "DefaultItem", "EquippedItems": [item_ref(i) for i in worn],
                            "OtherItems": [item_ref(i) for i in other]})

@@ -2,8 +2,11 @@
 #include "game/combat/combat_map.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "game/world/map_manager.h"
+#include "runtime/core/errors.h"
 
 void CombatMap::Describe(rt::FieldSet<CombatMap>& fields) {
     fields.Add("mapSprite", &CombatMap::mapSprite)
@@ -14,8 +17,52 @@ void CombatMap::Describe(rt::FieldSet<CombatMap>& fields) {
         .Add("defaultMap", &CombatMap::defaultMap);
 }
 
-// With several marked, the last to start wins.
+namespace {
+// A start cell for each place of the party's formation.
+constexpr size_t kFormationPlaces = 6;
+
+// The lowest and the highest cell of a rectangle that holds at least one.
+std::pair<GridPos, GridPos> Corners(const GridRect& r) {
+    const long long x0 = r.x, x1 = static_cast<long long>(r.x) + r.width;
+    const long long y0 = r.y, y1 = static_cast<long long>(r.y) + r.height;
+    return {{static_cast<int>(std::min(x0, x1)), static_cast<int>(std::min(y0, y1))},
+            {static_cast<int>(std::max(x0, x1) - 1), static_cast<int>(std::max(y0, y1) - 1)}};
+}
+
+std::string CellText(GridPos cell) {
+    return "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
+}
+
+// A party member starting inside a wall, or monsters with no cell to appear on, would strand the fight.
+void CheckLayout(const CombatMap& map) {
+    const std::string where = " on battlefield " + map.Object().Name();
+    const std::vector<GridPos>& starts = map.playerPositions;
+    if (starts.size() < kFormationPlaces)
+        throw rt::AuthoringError("Fewer than " + std::to_string(kFormationPlaces) + " party start cells" +
+                                 where);
+    for (GridPos cell : starts) {
+        if (!map.isWalkable(cell))
+            throw rt::AuthoringError("Party start cell " + CellText(cell) + " is not walkable" + where);
+        if (std::count(starts.begin(), starts.end(), cell) > 1)
+            throw rt::AuthoringError("Two party start cells share " + CellText(cell) + where);
+    }
+    const GridRect& monsters = map.enemyPositions;
+    if (monsters.width == 0 || monsters.height == 0) throw rt::AuthoringError("No monster cells" + where);
+    // Both rectangles are whole, so the monsters' lies inside the walkable one when its corners do.
+    const auto [low, high] = Corners(monsters);
+    for (GridPos corner : {low, high})
+        if (!map.walkable.Contains(corner))
+            throw rt::AuthoringError("Monster cell " + CellText(corner) + " is not walkable" + where);
+    for (GridPos blocker : map.blockers)
+        if (monsters.Contains(blocker))
+            throw rt::AuthoringError("Monster cell " + CellText(blocker) + " is not walkable" + where);
+}
+}  // namespace
+
+// A battlefield that would strand a fight is refused when the scene starts. With several marked
+// default, the last to start wins.
 void CombatMap::Started() {
+    CheckLayout(*this);
     if (defaultMap) MapManager::defaultCombatMap = this;
 }
 

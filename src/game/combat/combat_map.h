@@ -22,7 +22,7 @@ public:
     GridRect enemyPositions{0, 3, 7, 4};
     bool defaultMap = false;
 
-    // The default battlefield serves every fight that names none.
+    // Checks the layout, then registers the default battlefield, which serves every fight that names none.
     void Started() override;
     void Destroyed() override;
 
