@@ -71,5 +71,6 @@ public:
     bool CanSummon() const;
     void setPlayer(bool player) { monster = !player; }
 
-    static void Describe(rt::FieldSet<Creature>& fields);
+    template <class T>
+    static void Describe(rt::FieldSet<T>& fields);
 };
