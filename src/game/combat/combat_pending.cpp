@@ -18,10 +18,6 @@ void CombatView::StartCombatant() {}
 void CombatView::DoTurn() {}
 void CombatView::EndCombatant() {}
 
-// --- Attacks and casting.
-void CombatView::Attack(Combatant*, rt::Vec3) {}
-void CombatView::Cast(Spell*, Item*, Combatant*, Combatant*, rt::Vec3) {}
-
 // --- The end of a battle.
 void CombatView::CombatResolution() {}
 
