@@ -5,6 +5,8 @@
 #include "game/combat/combat_encounter.h"
 #include "game/combat/combat_map.h"
 #include "game/combat/combat_view.h"
+#include "game/combat/creature_explosive.h"
+#include "game/combat/creature_stages.h"
 #include "runtime/scene/component_registry.h"
 
 void RegisterCombatComponents(rt::ComponentRegistry& registry) {
@@ -12,4 +14,6 @@ void RegisterCombatComponents(rt::ComponentRegistry& registry) {
     registry.Register<CombatMap>("CombatMap");
     registry.Register<CombatEncounter>("CombatEncounter");
     registry.Register<CombatActionObject>("CombatActionObject");
+    registry.Register<CreatureExplosive>("CreatureExplosive");
+    registry.Register<CreatureStages>("CreatureStages");
 }
