@@ -10,6 +10,7 @@
 #include "game/combat/combat_action_projectile.h"
 #include "game/combat/combat_action_wait.h"
 #include "game/combat_fixture.h"
+#include "runtime/render/blink_animation.h"
 
 namespace {
 
@@ -71,10 +72,12 @@ TEST_F(CombatAttackTest, ARollOfOneMissesWhateverTheModifier) {
     Creature& archer = Archer(0, 0);
     archer.hitModifier = 50;
     Creature& goblin = Monster("Goblin", 1, 0);
+    auto& animation = DataManager::iconMiss->AddComponent<rt::BlinkAnimation>();
     auto random = Draws({1});
     Roll(archer, goblin);
     EXPECT_EQ(goblin.hpActual, 10);
     EXPECT_TRUE(Shown(DataManager::iconMiss));
+    EXPECT_TRUE(animation.IsPlaying());
     EXPECT_EQ((*random)->calls, (Calls{{1, 21}}));
 }
 

@@ -268,11 +268,9 @@ TEST_F(CreatureStagesTest, AtTheEndOfItsTurnItMayChangeIntoItsSecondStage) {
     }
 }
 
-TEST(CreatureSpecialSceneTest, BothKindsLoadTheirFieldsAndAMissingSecondStageIsAnAuthoringError) {
-    rt::ComponentRegistry registry;
-    rt::RegisterRuntimeComponents(registry);
-    RegisterGameComponents(registry);
-    rt::Scene scene{rt::SceneServices{nullptr, nullptr, nullptr, &registry, nullptr}};
+using CreatureSpecialSceneTest = RulesTest;
+
+TEST_F(CreatureSpecialSceneTest, BothKindsLoadTheirFieldsAndAMissingSecondStageIsAnAuthoringError) {
     rt::SceneLoader loader(registry, nullptr);
     loader.LoadJson(scene.Root(), nlohmann::json::parse(R"({"objects": [
         {"name": "Spores", "components": [{"type": "Spell", "spellName": "Spores"}]},

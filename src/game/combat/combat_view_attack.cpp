@@ -85,6 +85,7 @@ std::vector<std::unique_ptr<CombatAction>> Resolutions(Spell* spell, Item* item,
 
 // The caller queues the next decision once the attack is committed.
 void CombatView::Attack(Combatant* combatant, rt::Vec3 target) {
+    if (!combatant) return;
     --attacks;
     moves = 0;
     const GridPos aimed = GetMapPosition(target);
@@ -104,7 +105,7 @@ void CombatView::Attack(Combatant* combatant, rt::Vec3 target) {
 
 void CombatView::Cast(Spell* spell, Item* item, Combatant* caster, Combatant* target,
                       rt::Vec3 targetPosition) {
-    if (!spell) return;
+    if (!spell || !caster) return;
     bool usedUp = false;
     if (item)
         usedUp = PayFromItem(*item, spell, caster);

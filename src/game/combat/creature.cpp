@@ -90,3 +90,11 @@ bool Creature::CanSummon() const {
     return std::any_of(spells.begin(), spells.end(),
                        [](const Spell* spell) { return spell && spell->type == SpellType::Summon; });
 }
+
+bool Creature::WoundKills(int damage, int& dealt) {
+    const bool wasAlive = !isDead();
+    dealt = Combatant::Wound(damage);
+    return wasAlive && isDead();
+}
+
+bool Creature::PercentChance(int chance) { return chance >= rt::Random::Range(1, 101); }

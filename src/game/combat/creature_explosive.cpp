@@ -12,7 +12,6 @@
 #include "game/combat/combat_view.h"
 #include "game/combat/creature_fields.h"
 #include "game/managers/data_manager.h"
-#include "runtime/core/random.h"
 
 void CreatureExplosive::Describe(rt::FieldSet<CreatureExplosive>& fields) {
     Creature::Describe(fields);
@@ -23,18 +22,15 @@ void CreatureExplosive::Describe(rt::FieldSet<CreatureExplosive>& fields) {
         .Add("chanceAtEndOfTurn", &CreatureExplosive::chanceAtEndOfTurn, {0, 100});
 }
 
-// Only the blow that kills it sets it off: a creature already dead takes no more wounds.
 int CreatureExplosive::Wound(int damage) {
-    const bool wasAlive = !isDead();
-    const int dealt = Creature::Wound(damage);
-    if (!wasAlive || !isDead()) return dealt;
-    if (chanceAtDeath >= rt::Random::Range(1, 101)) Explode();
+    int dealt = 0;
+    if (WoundKills(damage, dealt) && PercentChance(chanceAtDeath)) Explode();
     return dealt;
 }
 
 void CreatureExplosive::EndTurn() {
     if (isDead()) return;
-    if (chanceAtEndOfTurn < rt::Random::Range(1, 101)) return;
+    if (!PercentChance(chanceAtEndOfTurn)) return;
     hpActual = 0;
     CombatActionResult::ShowIcon(DataManager::iconHit, position());
     CombatView::AddAction(std::make_unique<CombatActionWait>(DataManager::hitAnimationWaitTime(), true),

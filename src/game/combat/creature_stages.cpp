@@ -5,7 +5,6 @@
 #include "game/combat/combat_view.h"
 #include "game/combat/creature_fields.h"
 #include "runtime/core/errors.h"
-#include "runtime/core/random.h"
 #include "runtime/scene/scene_object.h"
 
 void CreatureStages::Describe(rt::FieldSet<CreatureStages>& fields) {
@@ -19,17 +18,14 @@ void CreatureStages::Started() {
     if (!secondStage) throw rt::AuthoringError("No second stage for creature " + Object().Name());
 }
 
-// Only the blow that kills it brings the second stage forth: a dead creature takes no more wounds.
 int CreatureStages::Wound(int damage) {
-    const bool wasAlive = !isDead();
-    const int dealt = Creature::Wound(damage);
-    if (!wasAlive || !isDead()) return dealt;
-    if (chanceOfSecondStageAtDeath >= rt::Random::Range(1, 101)) BringForthSecondStage();
+    int dealt = 0;
+    if (WoundKills(damage, dealt) && PercentChance(chanceOfSecondStageAtDeath)) BringForthSecondStage();
     return dealt;
 }
 
 void CreatureStages::EndTurn() {
-    if (!isDead() && chanceOfSecondStageAtEndOfTurn >= rt::Random::Range(1, 101)) {
+    if (!isDead() && PercentChance(chanceOfSecondStageAtEndOfTurn)) {
         hpActual = 0;
         BringForthSecondStage();
     }
