@@ -5,6 +5,8 @@
 #include "game/combat/combat_encounter.h"
 #include "game/combat/combat_map.h"
 #include "game/combat/combat_view.h"
+#include "game/combat/creature_explosive.h"
+#include "game/combat/creature_stages.h"
 #include "game/views/combat_casting_view.h"
 #include "game/views/combat_inventory_view.h"
 #include "game/views/victory_view.h"
@@ -18,4 +20,6 @@ void RegisterCombatComponents(rt::ComponentRegistry& registry) {
     registry.Register<CombatCastingView>("CombatCastingView");
     registry.Register<CombatInventoryView>("CombatInventoryView");
     registry.Register<VictoryView>("VictoryView");
+    registry.Register<CreatureExplosive>("CreatureExplosive");
+    registry.Register<CreatureStages>("CreatureStages");
 }

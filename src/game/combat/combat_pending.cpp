@@ -15,7 +15,3 @@ void CombatView::SetCombatText(const std::string&) {}
 void CombatView::StartCombatant() {}
 void CombatView::DoTurn() {}
 void CombatView::EndCombatant() {}
-
-// --- Attacks and casting.
-void CombatView::Attack(Combatant*, rt::Vec3) {}
-void CombatView::Cast(Spell*, Item*, Combatant*, Combatant*, rt::Vec3) {}

@@ -71,5 +71,12 @@ public:
     bool CanSummon() const;
     void setPlayer(bool player) { monster = !player; }
 
-    static void Describe(rt::FieldSet<Creature>& fields);
+    template <class T>
+    static void Describe(rt::FieldSet<T>& fields);
+
+protected:
+    // Wounds as any combatant is wounded; true only for the blow that kills, since the dead take no more.
+    bool WoundKills(int damage, int& dealt);
+    // A chance in percent that comes off: a draw from 1 to 100 no greater than it.
+    static bool PercentChance(int chance);
 };

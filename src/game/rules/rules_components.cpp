@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/rules/rules_components.h"
 
-#include "game/combat/creature.h"
+#include "game/combat/creature_fields.h"
 #include "game/combat/creature_manager.h"
 #include "game/encounters/encounter_inn.h"
 #include "game/encounters/quest/encounter_vosk_alnwick.h"
