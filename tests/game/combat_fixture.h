@@ -47,6 +47,9 @@ protected:
         DataManager::iconAreaRenderer = &DataManager::iconArea->AddComponent<rt::SpriteRenderer>();
         CombatView::attacks = 1;
         CombatView::moves = 1;
+        // These battles have no party, which would end them after the first roll; the end of a battle
+        // has tests of its own.
+        encounter->won = true;
     }
     ~CombatTest() override {
         CombatView::actionQueue.clear();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/combat/combat_action_attack.h"
 #include "game/combat/combat_action_turn.h"
 #include "game/combat/combat_action_wait.h"
 #include "game/rules/combatant.h"
@@ -26,6 +27,8 @@ protected:
             CombatAction* action = CombatView::actionQueue[k]->action.get();
             if (auto* wait = dynamic_cast<CombatActionWait*>(action))
                 kinds.push_back("wait " + std::to_string(wait->waitTime));
+            else if (dynamic_cast<CombatActionAttack*>(action))
+                kinds.push_back("attack");
             else
                 kinds.push_back(dynamic_cast<CombatActionDoTurn*>(action) ? "do-turn" : "other");
         }
@@ -141,7 +144,7 @@ TEST_F(StrategyTurnTest, AnAttackIsFollowedByADoTurnStep) {
     Hold();
     auto random = Draws({1});
     EXPECT_TRUE(strategy.DoTurn(&monster));
-    EXPECT_EQ(Queued(), (std::vector<std::string>{"do-turn"}));
+    EXPECT_EQ(Queued(), (std::vector<std::string>{"attack", "do-turn"}));
     EXPECT_EQ(Where(monster), (GridPos{3, 2}));
 }
 
