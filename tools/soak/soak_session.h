@@ -18,6 +18,7 @@ class GameApp;
 struct SessionPlan {
     int index = 0;
     bool quickStart = false;
+    bool fastCombat = false;  // fights play at the fast pace
     int presses = 0;
     uint64_t choiceSeed = 0;  // the soak's own choices; the game's random source is the app's
     std::string scriptFile;   // the session's input as a --script file, written as it goes

@@ -13,6 +13,8 @@
 #include <sstream>
 
 #include "app/game_app.h"
+#include "game/managers/game_manager.h"
+#include "game/persistence/save_manager.h"
 #include "game/world/quick_start.h"
 #include "soak_session.h"
 
@@ -35,6 +37,9 @@ struct Totals {
 [[noreturn]] void RunChild(GameApp& app, const SoakOptions& options, const SessionPlan& plan, int fd) {
     ::signal(SIGALRM, SIG_DFL);
     SessionReport report;
+    // Stored as the player would store it, so that the options screen shows it too.
+    GameManager::fastCombat = plan.fastCombat;
+    SaveManager::SaveSettings();
     if (plan.quickStart) {
         if (auto error = QuickStart()) report.failure = "--quick-start: " + *error;
     }
@@ -82,9 +87,11 @@ void EmptyFolder(const fs::path& folder) {
 }
 
 void PrintReplay(const SoakOptions& options, const SessionPlan& plan) {
-    std::cerr << "quorvik_soak: replay with\n  " << QUORVIK_BINARY << " --headless --seed " << options.seed
+    std::cerr << "quorvik_soak: replay with\n  user=$(mktemp -d)"
+              << (plan.fastCombat ? "; echo '{\"FastCombat\": 1}' > \"$user/preferences.json\"" : "")
+              << "\n  " << QUORVIK_BINARY << " --headless --seed " << options.seed
               << (options.dataDir.empty() ? "" : " --data '" + options.dataDir + "'")
-              << (plan.quickStart ? " --quick-start" : "") << " --user-dir \"$(mktemp -d)\" --script '"
+              << (plan.quickStart ? " --quick-start" : "") << " --user-dir \"$user\" --script '"
               << plan.scriptFile << "' --dump replay.json\n";
     if (fs::exists(plan.dumpFile))
         std::cerr << "  the dump that failed the check is " << plan.dumpFile << "\n";
@@ -120,6 +127,7 @@ int RunSoak(const SoakOptions& options) {
         SessionPlan plan;
         plan.index = index;
         plan.quickStart = index % 2 == 1;
+        plan.fastCombat = index / 2 % 2 == 1;  // each entry point, at both paces
         plan.presses = options.sessionPresses;
         if (options.presses > 0)
             plan.presses =
@@ -155,8 +163,8 @@ int RunSoak(const SoakOptions& options) {
         totals.quits += quit;
         ++totals.sessions;
         if (const std::string verdict = Verdict(status, options); !verdict.empty()) {
-            std::cerr << "quorvik_soak: session " << index
-                      << (plan.quickStart ? " (quick start)" : " (title)") << " failed: " << verdict << "\n";
+            std::cerr << "quorvik_soak: session " << index << (plan.quickStart ? " (quick start" : " (title")
+                      << (plan.fastCombat ? ", fast combat)" : ")") << " failed: " << verdict << "\n";
             PrintReplay(options, plan);
             return 1;
         }
