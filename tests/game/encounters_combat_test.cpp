@@ -11,7 +11,7 @@
 #include "game/encounters/encounter_records.h"
 #include "game/encounters_fixture.h"
 #include "game/rules/spells/spell.h"
-#include "runtime/core/errors.h"
+#include "support/authoring_error.h"
 
 namespace {
 
@@ -295,19 +295,11 @@ TEST_F(FixedCombatTest, AFightWithoutMonstersIsRefusedAtTheStartAndNeverOpensAnE
     EXPECT_TRUE(CombatView::combatants.empty());
     EXPECT_EQ(monster->state(), State::active);
 
-    try {
-        monster->Started();
-        FAIL() << "a fight without monsters started";
-    } catch (const rt::AuthoringError& error) {
-        EXPECT_STREQ(error.what(), "No monsters in the fight of EncounterFixedCombat");
-    }
+    EXPECT_EQ(AuthoringErrorOf([&] { monster->Started(); }),
+              "No monsters in the fight of EncounterFixedCombat");
     monster->combatEncounter = nullptr;
-    try {
-        monster->Started();
-        FAIL() << "a fight without its encounter started";
-    } catch (const rt::AuthoringError& error) {
-        EXPECT_STREQ(error.what(), "No combat encounter mapped to EncounterFixedCombat");
-    }
+    EXPECT_EQ(AuthoringErrorOf([&] { monster->Started(); }),
+              "No combat encounter mapped to EncounterFixedCombat");
 }
 
 // --- The same with a second word for a party that lost.

@@ -13,7 +13,7 @@
 #include "game/world/region.h"
 #include "game/world/region_state_based.h"
 #include "game/world_fixture.h"
-#include "runtime/core/errors.h"
+#include "support/authoring_error.h"
 #include "support/scripted_random.h"
 
 namespace {
@@ -316,23 +316,9 @@ TEST_F(RegionsTest, ARegionWithoutItsTableOrItsEncounterIsAnAuthoringMistake) {
     auto& lonely = scene.Root().AddChild("Lonely");
     auto& alone = static_cast<Region&>(lonely.Attach(registry.Create("Region")));
     alone.randomEncounters = {{nullptr, 0, 1, {Group::outdoor}}};
-    EXPECT_THROW(
-        {
-            try {
-                scene.Activate(lonely);
-            } catch (const rt::AuthoringError& error) {
-                EXPECT_STREQ(error.what(), "No combat encounter mapped to Lonely");
-                throw;
-            }
-        },
-        rt::AuthoringError);
+    EXPECT_EQ(AuthoringErrorOf([&] { scene.Activate(lonely); }), "No combat encounter mapped to Lonely");
     region->randomEncounters.clear();
-    try {
-        region->Started();
-        FAIL() << "a region without a table started";
-    } catch (const rt::AuthoringError& error) {
-        EXPECT_STREQ(error.what(), "No random encounters in Heath");
-    }
+    EXPECT_EQ(AuthoringErrorOf([&] { region->Started(); }), "No random encounters in Heath");
 }
 
 // --- A region that follows an encounter.
@@ -388,12 +374,7 @@ TEST_F(StateBasedRegionTest, TheExtraTableHoldsWhileTheWatchedEncounterIsInAList
 
 TEST_F(StateBasedRegionTest, WithoutAnEncounterToWatchItRefusesToStart) {
     stirred->encounterObject = &scene.Root().AddChild("Empty field");
-    try {
-        stirred->Started();
-        FAIL() << "started without an encounter to watch";
-    } catch (const rt::AuthoringError& error) {
-        EXPECT_STREQ(error.what(), "No serializable encounter in Stirred heath");
-    }
+    EXPECT_EQ(AuthoringErrorOf([&] { stirred->Started(); }), "No serializable encounter in Stirred heath");
 }
 
 }  // namespace
