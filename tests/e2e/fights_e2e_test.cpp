@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -53,15 +54,16 @@ std::string Record(const GameRun& game, const std::string& name) {
 }
 
 // From the town square out through the north gate, west outside the wall and down to the leeches at
-// the edge of the marsh: twenty steps outside the walls, where every step rolls for a fight.
+// the edge of the marsh: twenty steps outside the walls, where every step rolls for a random fight.
 const std::string kToTheLeechPool = "press 1 1 1 1 1 3 3 3 3 3 3 3 3 3 3 3 7 7 7 7 7 7 7 7\n";
 
 TEST(FightsE2E, AMonsterOnTheMapOffersFightAndExitAndExitStepsBack) {
     GameRun game;
-    // Under this seed no random fight comes up on the way, nor on the step back onto the leeches.
+    // Over a copy of the content whose regions never fight, nothing else stops the walk.
     game.Write("script.txt", kToTheLeechPool + Record(game, "leeches") + "press 6\n" + Record(game, "back") +
                                  "press 7\n" + Record(game, "again") + "press 4\n" + Record(game, "fight"));
-    ASSERT_EQ(game.Run("--quick-start --seed 1 --script " + game.Path("script.txt").string()), 0)
+    const std::filesystem::path quiet = game.CopyDataWithFightChance(0);
+    ASSERT_EQ(game.Run("--quick-start --script " + game.Path("script.txt").string(), quiet.string()), 0)
         << game.Output();
 
     const auto leeches = game.Dump("leeches.json");
@@ -79,15 +81,21 @@ TEST(FightsE2E, AMonsterOnTheMapOffersFightAndExitAndExitStepsBack) {
 
 TEST(FightsE2E, ARandomFightOnTheWayAnnouncesItselfAndOffersOnlyFight) {
     GameRun game;
-    // Under this seed the party is ambushed on the way, a few steps out of the gate.
+    // Over a copy of the content whose regions fight on every step, the first step out of the gate is
+    // met; the rest of the walk's presses find nothing to do on that screen.
     game.Write("script.txt", kToTheLeechPool + Record(game, "ambush") + "press 0 1 2 3 5 6 7 8\n" +
                                  Record(game, "still") + "press 4\n" + Record(game, "fight"));
-    ASSERT_EQ(game.Run("--quick-start --seed 3 --script " + game.Path("script.txt").string()), 0)
+    const std::filesystem::path always = game.CopyDataWithFightChance(1001);
+    ASSERT_EQ(game.Run("--quick-start --script " + game.Path("script.txt").string(), always.string()), 0)
         << game.Output();
 
     const auto ambush = game.Dump("ambush.json");
     EXPECT_EQ(ambush["view"], "EncounterRandomCombat");
-    EXPECT_EQ(MainText(ambush), "Your adventurers have been ambushed!");
+    EXPECT_EQ(ambush["world"]["party"], (std::vector<int>{14, 22}));
+    const std::string text = MainText(ambush);
+    EXPECT_TRUE(text == "Your adventurers have been ambushed!" ||
+                text == "Your adventurers have been attacked!")
+        << text;
     EXPECT_EQ(Labels(ambush), Only({{4, "Fight"}}));
     const auto still = game.Dump("still.json");
     EXPECT_EQ(still["view"], "EncounterRandomCombat");  // there is no way around it
