@@ -52,7 +52,8 @@ std::string Shot(const GameRun& game, const std::string& name) {
 const char* const kMainText = "/WindowScreen/MainText/Text";
 
 // A quick-started party walks: from the town square down a street and up to the baker's door, and
-// north through the gate to the road out of town. Presses go one a frame.
+// north through the gate to the road out of town. Presses go one a frame. Outside the walls every
+// step rolls for a random fight: the road is walked over a copy of the content whose regions never fight.
 const std::string kToTheBaker = "press 7 3 3 3 3 3 3 3 1\n";
 const std::string kToTheNorthRoad = "press 1 1 1 1 1 1 1\n";
 
@@ -80,7 +81,9 @@ TEST(EncountersE2E, TheNorthRoadCarriesThePartyToTheTownGateInTheCountry) {
     game.Write("script.txt", kToTheNorthRoad + Dump(game, "road.json") + "press 4\n" +
                                  Dump(game, "ask.json") + "press 4\n" + Dump(game, "arrived.json") +
                                  "press 3\n" + Dump(game, "gate.json") + Shot(game, "gate.png"));
-    ASSERT_EQ(game.Run("--quick-start --script " + game.Path("script.txt").string()), 0) << game.Output();
+    const std::filesystem::path quiet = game.CopyDataWithFightChance(0);
+    ASSERT_EQ(game.Run("--quick-start --script " + game.Path("script.txt").string(), quiet.string()), 0)
+        << game.Output();
 
     const auto road = game.Dump("road.json");
     EXPECT_EQ(Label(road, 4), "Go");
@@ -103,7 +106,9 @@ TEST(EncountersE2E, TheNorthRoadCarriesThePartyToTheTownGateInTheCountry) {
 TEST(EncountersE2E, CancelKeepsThePartyOnTheRoad) {
     GameRun game;
     game.Write("script.txt", kToTheNorthRoad + "press 4 6\n" + Dump(game, "out.json"));
-    ASSERT_EQ(game.Run("--quick-start --script " + game.Path("script.txt").string()), 0) << game.Output();
+    const std::filesystem::path quiet = game.CopyDataWithFightChance(0);
+    ASSERT_EQ(game.Run("--quick-start --script " + game.Path("script.txt").string(), quiet.string()), 0)
+        << game.Output();
     const auto out = game.Dump("out.json");
     EXPECT_EQ(out["view"], "ExplorationView");
     EXPECT_EQ(Label(out, 4), "Go");

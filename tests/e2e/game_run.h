@@ -32,6 +32,17 @@ public:
         return data;
     }
     std::string UserDir() const { return (dir_ / "user").string(); }
+    // A copy of the game's data whose fighting regions roll every step with this chance out of 1001 (the
+    // town stays quiet): 0 for a walk that no random fight may stop, whatever the seed and the draws
+    // the content makes before it.
+    std::filesystem::path CopyDataWithFightChance(int chance) const {
+        const std::filesystem::path data = CopyData();
+        const std::filesystem::path world = data / "scenes/world.json";
+        nlohmann::json scene = nlohmann::json::parse(std::ifstream(world));
+        SetFightChance(scene, chance);
+        std::ofstream(world) << scene.dump(2);
+        return data;
+    }
 
     // Returns the exit code; stdout and stderr are kept for Output().
     int Run(const std::string& arguments, const std::string& dataDir = QUORVIK_SOURCE_DIR "/data") {
@@ -53,6 +64,16 @@ public:
     void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
 
 private:
+    static void SetFightChance(nlohmann::json& node, int chance) {
+        if (node.is_object())
+            for (const char* table : {"randomEncounters", "extraRandomEncounters"})
+                if (node.contains(table))
+                    for (auto& row : node[table])
+                        if (row["chance"] != 0) row["chance"] = chance;
+        if (node.is_object() || node.is_array())
+            for (auto& child : node) SetFightChance(child, chance);
+    }
+
     std::filesystem::path dir_;
 };
 

@@ -296,6 +296,66 @@ const Malformed kCases[] = {
      },
      "scenes/rules/characters.json: /Templates/Barbarian: CharacterTemplate.startingItems: no object at "
      "'/Items/Weapons/Nothing'"},
+
+    // Fights that could never be set up.
+    {"FixedFightWithAnUnknownCreature",
+     [](auto& d) {
+         EditJson(d / "scenes/encounters.json", [](Json& e) {
+             Json& fight =
+                 ComponentOf(SceneObject(e, "/Encounters/Country/Wolves in the pines"), "CombatEncounter");
+             fight["enemiesFixed"][1]["creature"] = "/Creatures/Warg";
+         });
+     },
+     "scenes/encounters.json: /Encounters/Country/Wolves in the pines: "
+     "CombatEncounter.enemiesFixed.creature: "
+     "no object at '/Creatures/Warg'"},
+    {"EncounterRowWithoutGroups",
+     [](auto& d) {
+         EditJson(d / "scenes/world.json", [](Json& w) {
+             ComponentOf(SceneObject(w, "/World/Regions/Country"),
+                         "Region")["randomEncounters"][2]["groups"] = Json::array();
+         });
+     },
+     "scenes/world.json: /World/Regions/Country: Region.randomEncounters[2]: a row without groups has no "
+     "monsters to draw"},
+    {"RegionWithAnEmptyTable",
+     [](auto& d) {
+         SetField(d / "scenes/world.json", "/World/Regions/Dungeon", "Region", "randomEncounters",
+                  Json::array());
+     },
+     "scenes/world.json: /World/Regions/Dungeon: Region.randomEncounters: an empty table; a place without "
+     "fights has a row of chance 0"},
+    {"StirredTableChanceOutOfRange",
+     [](auto& d) {
+         EditJson(d / "scenes/world.json", [](Json& w) {
+             ComponentOf(SceneObject(w, "/World/Regions/Wilds"),
+                         "RegionStateBased")["extraRandomEncounters"][0]["chance"] = 5000;
+         });
+     },
+     "scenes/world.json: /World/Regions/Wilds: RegionStateBased.extraRandomEncounters[0].chance: must be 0 "
+     "to "
+     "1001, found 5000"},
+    {"RegionWithoutATable",
+     [](auto& d) {
+         EditJson(d / "scenes/world.json", [](Json& w) {
+             ComponentOf(SceneObject(w, "/World/Regions/Highlands"), "Region").erase("randomEncounters");
+         });
+     },
+     "No random encounters in Highlands"},
+    {"FixedFightWithoutMonsters",
+     [](auto& d) {
+         EditJson(d / "scenes/encounters.json", [](Json& e) {
+             ComponentOf(SceneObject(e, "/Encounters/Dungeon/Bone guard"),
+                         "CombatEncounter")["enemiesFixed"] = Json::array();
+         });
+     },
+     "No monsters in the fight of Bone guard"},
+    {"StirredRegionWatchingNoEncounter",
+     [](auto& d) {
+         SetField(d / "scenes/world.json", "/World/Regions/Wilds", "RegionStateBased", "encounterObject",
+                  "/Encounters/Markers");
+     },
+     "No serializable encounter in Wilds"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Content, MalformedContent, ::testing::ValuesIn(kCases),

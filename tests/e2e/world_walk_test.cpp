@@ -13,7 +13,8 @@ namespace {
 
 // A quick-started party walks out of town by the road north, across the country and over the
 // bridge to the cave in the hills, and down into the dungeon. The country leg steps around the
-// lost purse so that no encounter stops the walk on the way. Presses go one a frame.
+// lost purse and the ogre on the cave road, and the walk goes over a copy of the content whose regions
+// never fight, so that nothing stops it on the way. Presses go one a frame.
 const std::string kToTheNorthRoad = "press 1 1 1 1 1 1 1\n";
 const std::string kToTheCave =
     "press 5 5 5 5 5 5 1 1 1 1 1 5 5 5 5 5 5 1 1 1 1 5 5 5 1 5 5 5 5 5 5 5 1 5 5 1 5 1\n";
@@ -63,7 +64,9 @@ TEST(WorldWalk, FromTheTownThroughTheCountryDownIntoTheDarkDungeon) {
     GameRun game;
     game.Write("script.txt", kToTheNorthRoad + Record(game, "town") + kThroughThePortal + kToTheCave +
                                  Record(game, "country") + kThroughThePortal + Record(game, "dungeon"));
-    ASSERT_EQ(game.Run("--quick-start --seed 1 --script " + game.Path("script.txt").string()), 0)
+    const std::filesystem::path quiet = game.CopyDataWithFightChance(0);
+    ASSERT_EQ(game.Run("--quick-start --seed 1 --script " + game.Path("script.txt").string(), quiet.string()),
+              0)
         << game.Output();
     CopyForReview(game);
 

@@ -28,7 +28,9 @@ MARK = 16
 # Each region's mark: its colour and a letter in a 3 x 5 pixel font.
 REGIONS = (("region_town", "red", ("###", "#..", "#..", "#..", "###")),
            ("region_country", "green", ("###", "#..", "##.", "#..", "#..")),
-           ("region_dungeon", "purple", ("##.", "#.#", "#.#", "#.#", "##.")))
+           ("region_dungeon", "purple", ("##.", "#.#", "#.#", "#.#", "##.")),
+           ("region_wilds", "darkgreen", ("#.#", "#.#", "#.#", "###", "#.#")),
+           ("region_highlands", "brown", ("#.#", "#.#", "###", "#.#", "#.#")))
 
 
 def region_marks():

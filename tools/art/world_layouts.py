@@ -165,6 +165,9 @@ def dungeon():
 # name: (sketch, default region mark, [(mark, x, y, w, h)], [(area name, x, y, w, h, damage)])
 MAPS = {
     "town": (town, "region_country", [("region_town", 4, 4, 22, 18)], [("Marsh", 0, 9, 3, 5, 1)]),
-    "country": (country, "region_country", [("region_town", 7, 17, 4, 4)], [("Bog", 40, 26, 6, 5, 1)]),
+    # Fights grow harder away from the town: the wilds east of the lake, the highlands around the cave.
+    "country": (country, "region_country",
+                [("region_town", 7, 17, 4, 4), ("region_wilds", 26, 10, 22, 23), ("region_highlands", 26, 0, 22, 10)],
+                [("Bog", 40, 26, 6, 5, 1)]),
     "dungeon": (dungeon, "region_dungeon", [], []),
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/encounters/encounter_components.h"
 
+#include "game/encounters/encounter_fixed_combat.h"
+#include "game/encounters/encounter_fixed_combat_extended.h"
 #include "game/encounters/encounter_golden_gate.h"
 #include "game/encounters/encounter_mini_manager.h"
 #include "game/encounters/encounter_mirror_mirror.h"
@@ -8,6 +10,7 @@
 #include "game/encounters/encounter_npc_simple.h"
 #include "game/encounters/encounter_ok.h"
 #include "game/encounters/encounter_portal.h"
+#include "game/encounters/encounter_random_combat.h"
 #include "game/encounters/encounter_shop.h"
 #include "game/encounters/encounter_shrine.h"
 #include "game/encounters/encounter_treasure.h"
@@ -24,4 +27,7 @@ void RegisterEncounterComponents(rt::ComponentRegistry& registry) {
     registry.Register<EncounterPortal>("EncounterPortal");
     registry.Register<EncounterShop>("EncounterShop");
     registry.Register<EncounterShrine>("EncounterShrine");
+    registry.Register<EncounterFixedCombat>("EncounterFixedCombat");
+    registry.Register<EncounterFixedCombatExtended>("EncounterFixedCombatExtended");
+    registry.Register<EncounterRandomCombat>("EncounterRandomCombat");
 }

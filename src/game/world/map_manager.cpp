@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "game/audio/audio_manager.h"
+#include "game/encounters/encounter_random_combat.h"
+#include "game/managers/game_manager.h"
 #include "game/world/map.h"
 #include "game/world/party.h"
 #include "game/world/region.h"
@@ -120,6 +122,16 @@ Region* MapManager::GetRegion(const rt::Cell& gridPosition) {
     return nullptr;
 }
 
-// Random fights are rolled from the regions' encounter tables, which regions do not carry yet: until
-// then no step starts a fight.
-void MapManager::DoRandomEncounter() {}
+// After every step: the region under the party rolls for a fight on the ground it stands on.
+void MapManager::DoRandomEncounter() {
+    if (!Party::instance || !GameManager::view || !EncounterRandomCombat::instance) return;
+    const rt::Cell cell = Party::instance->GetGridPosition();
+    Region* region = GetRegion(cell);
+    if (!region) return;
+    TileData* ground = groundTilemapStatic ? GetTileData(groundTilemapStatic->GetTile(cell)) : nullptr;
+    if (!region->CheckRandomEncounter(ground, nullptr)) return;
+    CombatEncounter* encounter = region->GetRandomEncounter(ground, nullptr);
+    if (!encounter) return;
+    EncounterRandomCombat::instance->Setup(encounter);
+    GameManager::PushView(EncounterRandomCombat::instance);
+}

@@ -7,6 +7,7 @@
 #include "game/world/map_manager.h"
 #include "game/world/party.h"
 #include "game/world/region.h"
+#include "game/world/region_state_based.h"
 #include "game/world/ship.h"
 #include "game/world/tile_data.h"
 #include "game/world/tiled_map_source.h"
@@ -18,6 +19,7 @@ void RegisterWorldComponents(rt::ComponentRegistry& registry) {
     registry.Register<Map>("Map");
     registry.Register<MapManager>("MapManager");
     registry.Register<Region>("Region");
+    registry.Register<RegionStateBased>("RegionStateBased");
     registry.Register<Ship>("Ship");
     registry.Register<TiledMapSource>("TiledMapSource");
     registry.Register<ExplorationView>("ExplorationView");
