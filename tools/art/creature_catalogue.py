@@ -53,8 +53,9 @@ CREATURES = [
     monster("Skeleton", "Skeleton", 3, "portraits/skeleton", ("undead", "dungeon"), (9, 14), (2, 6),
             "Old bones held together by older spite.", armour=2, resistance=1),
     monster("Swamp/Bloat Toad", "Bloat Toad", 3, "creatures/bloat_toad", ("swamp",), (11, 16), (1, 5),
-            "A toad as big as a barrel that spits a burning green slime.", ranged=(1, 5, "spit"),
-            hitSpell="Venom"),
+            "A toad as big as a barrel that spits a burning green slime. Do not stand next to it when it "
+            "dies.", ranged=(1, 5, "spit"), hitSpell="Venom", kind="CreatureExplosive",
+            blast={"spell": "Venom", "damage": (1, 4)}),
     monster("Dungeon/Webspinner", "Webspinner", 3, "creatures/webspinner", ("cave", "dungeon"), (8, 12),
             (2, 5), "Eight legs, eight eyes and a bite that turns the blood to fire.", hitSpell="Venom",
             spells=[("Entangle", 25)]),
@@ -153,4 +154,10 @@ CREATURES = [
             (86, 110), (7, 18), "It rules where no light reaches, and it has come to widen its kingdom.",
             armour=5, resistance=7, hitModifier=1, numAttacks=2,
             spells=[("Lightning", 25), ("Hold", 15), ("Drain Life", 20)], limited=1, worth=2.5),
+    # Only met where they stand guard: a skeleton that gives up its spirit when broken.
+    monster("Undead/Bone Guard", "Bone Guard", 3, "portraits/skeleton", (), (9, 14), (2, 6),
+            "A skeleton in rusted mail, still at its post. Breaking it only sets its guardian spirit free.",
+            armour=3, resistance=1, kind="CreatureStages", becomes={"creature": "Restless Shade"}),
+    monster("Undead/Restless Shade", "Restless Shade", 2, "creatures/hollow_wraith", (), (4, 7), (1, 4),
+            "What was left of the guard when its bones gave out: cold, thin and very cross.", numMoves=2),
 ]

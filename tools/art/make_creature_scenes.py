@@ -46,7 +46,7 @@ def component(entry):
     name = entry["name"]
     melee, ranged = entry["melee"], entry.get("ranged", (0, 0))
     spells = entry.get("spells", [])
-    out = {"type": "Creature", "creatureName": name, "sprite": art(entry["picture"]),
+    out = {"type": entry.get("kind", "Creature"), "creatureName": name, "sprite": art(entry["picture"]),
            "hpMin": entry["hp"][0], "hpMax": entry["hp"][1],
            "meleeMinDamage": melee[0], "meleeMaxDamage": melee[1],
            "rangeMinDamage": ranged[0], "rangeMaxDamage": ranged[1],
@@ -61,7 +61,27 @@ def component(entry):
            "limited": entry.get("limited", 0), "abilities": entry.get("abilities", [])}
     if len(ranged) > 2:
         out["projectileSprite"] = art(f"creatures/projectile_{ranged[2]}")
+    out.update(special_fields(entry))
     return out
+
+
+def special_fields(entry):
+    """What a creature that bursts or changes adds: its blast, or the creature it turns into."""
+    name = entry["name"]
+    if "blast" in entry:
+        blast = entry["blast"]
+        return {"explodeSpell": checked_spell(blast["spell"], name) if blast.get("spell") else None,
+                "minExplodeDamage": blast["damage"][0], "maxExplodeDamage": blast["damage"][1],
+                "chanceAtDeath": blast.get("atDeath", 100), "chanceAtEndOfTurn": blast.get("atEndOfTurn", 0)}
+    if "becomes" in entry:
+        stage = entry["becomes"]
+        paths = {e["name"]: e["path"] for e in CREATURES}
+        if stage["creature"] not in paths:
+            raise CatalogueError(f"{name} turns into {stage['creature']}, which is not in the catalogue")
+        return {"secondStage": f"/Creatures/{paths[stage['creature']]}",
+                "chanceOfSecondStageAtDeath": stage.get("atDeath", 100),
+                "chanceOfSecondStageAtEndOfTurn": stage.get("atEndOfTurn", 0)}
+    return {}
 
 
 def creatures_object():
