@@ -7,17 +7,6 @@
 #include "game/combat/combat_view.h"
 #include "game/combat/strategy.h"
 
-// --- The turn cycle and its buttons.
-void CombatView::StartView(IView* lastview) { lastView = lastview; }
-void CombatView::SetActive(bool) {}
-void CombatView::OnButton(int) {}
-void CombatView::UpdateView() {}
-void CombatView::SetCombatText(Combatant*) {}
-void CombatView::SetCombatText(const std::string&) {}
-void CombatView::StartCombatant() {}
-void CombatView::DoTurn() {}
-void CombatView::EndCombatant() {}
-
 // --- Attacks and casting.
 void CombatView::Attack(Combatant*, rt::Vec3) {}
 void CombatView::Cast(Spell*, Item*, Combatant*, Combatant*, rt::Vec3) {}
