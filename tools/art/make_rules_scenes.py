@@ -133,7 +133,8 @@ def character(entry):
                  "attributeToughness": toughness, "attributeAwareness": awareness, "spFull": sp,
                  "spActual": sp, "innText": inn_text, "abilities": abilities,
                  "inspiredBy": [f"/Characters/{c}" for c in inspired_by], **extra}
-    components = [component]
+    # The figure on the battlefield; it shows nothing until a fight gives it the character's picture.
+    components = [component, {"type": "SpriteRenderer", "sortingOrder": 10}]
     if name != "Player":
         components.append({"type": "CharacterResetter"})
     if worn is not None:
