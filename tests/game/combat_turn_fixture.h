@@ -22,6 +22,7 @@
 #include "game/views/info_view.h"
 #include "runtime/render/blink_animation.h"
 #include "runtime/scene/scene_object.h"
+#include "support/scripted_random.h"
 
 // The monster AI's stand-in: it records whom it was asked about and, while it has steps left, takes
 // one (a move, with the do-turn the real AI queues after it) and says it acted.
@@ -172,6 +173,10 @@ protected:
         return spell;
     }
 
+    // Scripts the random draws until the returned guard goes.
+    static std::unique_ptr<ScopedRandom> Draws(std::vector<int> draws) {
+        return std::make_unique<ScopedRandom>(std::make_shared<ScriptedRandom>(std::move(draws)));
+    }
     void Frames(int count, float seconds = 1.0f / 60) {
         for (int k = 0; k < count; ++k) scene.Tick(seconds);
     }
