@@ -9,12 +9,11 @@
 
 namespace {
 
-class CombatButtons : public CombatTurnTest {
+class CombatButtons : public CombatDuoTest {
 protected:
     // Ann's turn at (3, 1), Bo beside her at (4, 1), a goblin far off at (3, 5).
     void Lineup() {
-        ann = &Member("Ann", 3, 1, 12, 9);
-        bo = &Member("Bo", 4, 1);
+        Duo();
         goblin = &Fighter("Goblin", 3, 5);
         goblin->sprite = Picture("goblin");
         view->StartView(nullptr);
@@ -26,8 +25,6 @@ protected:
     }
     GridPos Aimed() const { return CombatView::GetMapPosition(TargetAt()); }
 
-    Character* ann = nullptr;
-    Character* bo = nullptr;
     Creature* goblin = nullptr;
 };
 

@@ -13,13 +13,12 @@ namespace {
 
 using Labels = std::vector<std::string>;
 
-class CombatDisplay : public CombatTurnTest {
+class CombatDisplay : public CombatDuoTest {
 protected:
     // Ann at (3, 1) and Bo beside her at (4, 1); a goblin next to Ann at (3, 2) and another far off at
     // (3, 5); Ann's turn with one move and one attack.
     void Lineup() {
-        ann = &Member("Ann", 3, 1, 12, 9);
-        bo = &Member("Bo", 4, 1);
+        Duo();
         near = &Fighter("Goblin", 3, 2);
         far = &Fighter("Goblin", 3, 5);
         view->StartView(nullptr);
@@ -44,8 +43,6 @@ protected:
         return sword;
     }
 
-    Character* ann = nullptr;
-    Character* bo = nullptr;
     Creature* near = nullptr;
     Creature* far = nullptr;
 };

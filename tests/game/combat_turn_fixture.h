@@ -208,3 +208,15 @@ protected:
     InfoView* infoView = nullptr;
     ScriptedStrategy* ai = nullptr;
 };
+
+// The same with two party members: Ann at (3, 1) with spell points, and Bo beside her at (4, 1).
+class CombatDuoTest : public CombatTurnTest {
+protected:
+    void Duo() {
+        ann = &Member("Ann", 3, 1, 12, 9);
+        bo = &Member("Bo", 4, 1);
+    }
+
+    Character* ann = nullptr;
+    Character* bo = nullptr;
+};
