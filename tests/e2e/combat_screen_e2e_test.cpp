@@ -32,6 +32,7 @@ protected:
     void StartFight(int quick = 0) {
         ASSERT_NO_FATAL_FAILURE(Load());
         ASSERT_EQ(QuickStart(), std::nullopt);
+        EXPECT_FALSE(Dump().contains("combat"));  // only a fight has one
         auto& object = app->GetScene().Root().AddChild("TestFight");
         auto& encounter = object.AddComponent<CombatEncounter>();
         Creature* goblin = CreatureManager::GetCreature("Goblin");
