@@ -8,8 +8,10 @@
 #include <string>
 #include <typeinfo>
 
+#include "game/combat/combat_view.h"
 #include "game/console/quorvik_engine.h"
 #include "game/managers/game_manager.h"
+#include "game/rules/combatant.h"
 #include "game/world/map_manager.h"
 #include "game/world/party.h"
 #include "runtime/render/text_label.h"
@@ -29,6 +31,41 @@ nlohmann::json ViewName(IView* view) {
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
     if (const size_t scope = name.rfind("::"); scope != std::string::npos) name.erase(0, scope + 2);
     return name;
+}
+
+const char* StateName(CombatState state) {
+    switch (state) {
+        case CombatState::StartCombatant:
+            return "StartCombatant";
+        case CombatState::Turn:
+            return "Turn";
+        case CombatState::EndCombatant:
+            return "EndCombatant";
+        case CombatState::SelectTarget:
+            return "SelectTarget";
+    }
+    return "";
+}
+
+// A fight as a script needs it to choose its next press: the state, whose turn it is (an index,
+// since several monsters may share a name) and everyone's hit points and cell.
+nlohmann::json Fight() {
+    if (!CombatView::instance || !CombatView::combatEncounter || CombatView::combatants.empty())
+        return nullptr;
+    nlohmann::json combatants = nlohmann::json::array();
+    for (Combatant* c : CombatView::combatants) {
+        const GridPos cell = CombatView::GetMapPosition(c);
+        combatants.push_back({{"name", c->Label()},
+                              {"party", c->isPlayer()},
+                              {"hp", c->hpActual},
+                              {"hpFull", c->hpFull},
+                              {"cell", {cell.x, cell.y}}});
+    }
+    nlohmann::json fight = {{"state", StateName(CombatView::instance->combatState)},
+                            {"selected", CombatView::selectedCombatantID},
+                            {"combatants", combatants}};
+    if (Combatant* selected = CombatView::selectedCombatant()) fight["selectedName"] = selected->Label();
+    return fight;
 }
 
 bool OnScreen(const rt::TextLabel& label, const rt::FrameMapping& mapping) {
@@ -57,5 +94,6 @@ nlohmann::json DumpScreen(rt::Scene& scene, const rt::FrameMapping& mapping) {
         const rt::Cell cell = Party::instance->GetGridPosition();
         dump["world"] = {{"map", MapManager::GetMapID()}, {"party", {cell.x, cell.y}}};
     }
+    if (nlohmann::json fight = Fight(); !fight.is_null()) dump["combat"] = fight;
     return dump;
 }

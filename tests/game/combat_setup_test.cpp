@@ -11,6 +11,7 @@
 #include "game/world/map_manager.h"
 #include "game/world/tile_data.h"
 #include "runtime/assets/assets.h"
+#include "runtime/audio/audio_library.h"
 #include "runtime/core/log.h"
 #include "runtime/render/sprite_renderer.h"
 #include "runtime/scene/scene_loader.h"
@@ -266,7 +267,9 @@ TEST(CombatSceneTest, TheFightSceneLoadsAndItsCellsLieOnTheBattlefield) {
     RegisterGameComponents(registry);
     rt::Assets assets(QUORVIK_SOURCE_DIR "/data");
     rt::Scene scene{rt::SceneServices{&assets, nullptr, nullptr, &registry, nullptr}};
-    rt::SceneLoader loader(registry, &assets);
+    rt::AudioLibrary audio;  // the battle music
+    ASSERT_TRUE(audio.Load(QUORVIK_SOURCE_DIR "/data/audio"));
+    rt::SceneLoader loader(registry, &assets, &audio);
     loader.LoadFile(scene.Root(), QUORVIK_SOURCE_DIR "/data", "scenes/combat.json");
     ASSERT_EQ(loader.Finish(), std::vector<std::string>{});
     scene.Activate(scene.Root());
@@ -280,6 +283,13 @@ TEST(CombatSceneTest, TheFightSceneLoadsAndItsCellsLieOnTheBattlefield) {
     EXPECT_FALSE(CombatView::instance->projectileObject->ActiveSelf());
     ASSERT_NE(CombatView::instance->combatAction, nullptr);  // the action queue's carrier template
     EXPECT_NE(CombatView::instance->combatAction->GetComponent<CombatActionObject>(), nullptr);
+    // The status line, the banner with its two numbers (hidden until a turn needs it) and the music.
+    EXPECT_NE(CombatView::instance->combatText, nullptr);
+    ASSERT_NE(CombatView::instance->topBanner, nullptr);
+    EXPECT_FALSE(CombatView::instance->topBanner->ActiveSelf());
+    EXPECT_NE(CombatView::instance->topBannerMoves, nullptr);
+    EXPECT_NE(CombatView::instance->topBannerAttacks, nullptr);
+    EXPECT_EQ(CombatView::instance->music, audio.Find("combat"));
     // Cell (0, 0) and (6, 6) sit in the middle of the picture's corner cells.
     const rt::Vec3 centre = picture.Object().WorldPosition();
     const float half = picture.sprite->WidthUnits() / 2;

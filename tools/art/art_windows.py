@@ -49,6 +49,16 @@ def compare_box():
     return window(20, 10)
 
 
+def combat_status_line():
+    """The fight's status line under the battlefield: one text row across the whole screen."""
+    return window(34, 3)
+
+
+def combat_banner():
+    """The moves and attacks left in a turn, above the battlefield."""
+    return window(22, 3)
+
+
 def main_window():
     return window(34, 22)
 

@@ -32,6 +32,8 @@ PICTURES = {
     "vignette_frame.png": art_windows.vignette_frame,
     "status_box.png": art_windows.status_box,
     "compare_box.png": art_windows.compare_box,
+    "combat_status_line.png": art_windows.combat_status_line,
+    "combat_banner.png": art_windows.combat_banner,
     "empty_weapon.png": lambda: art_windows.empty_slot("weapon"),
     "empty_shield.png": lambda: art_windows.empty_slot("shield"),
     "empty_hat.png": lambda: art_windows.empty_slot("hat"),

@@ -40,6 +40,7 @@ class WindowArtTest(unittest.TestCase):
         size = lambda name: (self.images[name].width, self.images[name].height)
         self.assertEqual(size("main_window.png"), (34 * 4, 22 * 4))
         self.assertEqual(size("vignette_frame.png"), (34 * 4, 14 * 4))
+        self.assertEqual(size("combat_status_line.png"), (34 * 4, 3 * 4))  # under the 7-cell battlefield
         for name in ("status_box.png", "compare_box.png"):
             self.assertEqual([v % 4 for v in size(name)], [0, 0], name)
         for name in make_window_art.PICTURES:
