@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds everything with warnings as errors under AddressSanitizer and UBSan, fuzzes every file
-# reader for a bounded time, runs every test, then soaks the game with random keypad presses.
+# reader for a bounded time, runs every test, then soaks the game with random keypad presses: once as
+# the content is, once with fights at every few steps (at both fight paces).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/bootstrap.sh
@@ -10,3 +11,4 @@ cmake --build --preset ci
 tools/fuzz/run.sh 25
 ctest --preset ci -j "$(nproc)"
 tools/soak/run.sh --presses 40000 --seed 1
+tools/soak/run.sh --presses 20000 --seed 2 --fight-chance 150

@@ -15,7 +15,8 @@ int RenderAudio(GameApp& app, const AppOptions& options) {
     const std::string& name = music ? options.music : options.sound;
     auto clip = app.Audio().Library().Find(name);
     if (!clip || options.wavFile.empty()) {
-        std::cerr << "quorvik: " << (clip ? "--wav FILE is needed" : "no tune or sound named '" + name + "'") << '\n';
+        std::cerr << "quorvik: " << (clip ? "--wav FILE is needed" : "no tune or sound named '" + name + "'")
+                  << '\n';
         return 1;
     }
     std::string error;
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     if (options.checkData) return problems.empty() ? 0 : 1;
     if (!problems.empty()) return 1;
     if (!options.music.empty() || !options.sound.empty()) return RenderAudio(app, options);
+    if (options.fightChance) SetFightChanceEverywhere(*options.fightChance);
     if (options.quickStart) {
         if (auto error = QuickStart()) {
             std::cerr << "quorvik: --quick-start: " << *error << '\n';

@@ -33,6 +33,7 @@ std::string UsageText() {
            "  --size WxH            screen size in pixels (headless) or first window size\n"
            "  --check-data          load all content, list every problem, exit 0 or 1\n"
            "  --quick-start         start exploring at once with a ready party (for development)\n"
+           "  --fight-chance N      every region rolls a fight N times in 1001 per step (for soaks)\n"
            "  --gallery DIR         draw every window screen, alert and text page into DIR as PNGs\n"
            "  --music NAME / --sound NAME --wav FILE [--seconds N]\n"
            "                        render a tune or a sound through the game's mixer to a WAV file\n";
@@ -55,6 +56,10 @@ std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& optio
             options.quickStart = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--fight-chance") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0 || n > 1001) return "--fight-chance needs 0 to 1001";
+            options.fightChance = n;
         } else if (arg == "--frames") {
             int n = 0;
             if (!value(v) || !ParseNumber(v, n) || n < 0) return "--frames needs a number of frames";
@@ -72,7 +77,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& optio
         } else if (arg == "--wav") {
             if (!value(options.wavFile)) return "--wav needs a file";
         } else if (arg == "--seconds") {
-            if (!value(v) || !ParseNumber(v, options.seconds) || options.seconds < 0 || options.seconds > 3600)
+            if (!value(v) || !ParseNumber(v, options.seconds) || options.seconds < 0 ||
+                options.seconds > 3600)
                 return "--seconds needs a number of seconds";
         } else if (arg == "--press") {
             if (!value(options.pressList)) return "--press needs a list of buttons";

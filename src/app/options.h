@@ -8,21 +8,22 @@
 // What the command line asks of one run of the game.
 struct AppOptions {
     bool headless = false;
-    std::optional<int> frames;          // stop after this many frames
-    std::string pressList;              // "--press": "4,0,8" or "4@10,0@20"
-    std::string scriptFile;             // "--script"
-    std::string screenshotFile;         // "--screenshot"
-    std::string dumpFile;               // "--dump"
-    std::string dataDir;                // "--data"
-    std::string userDir;                // "--user-dir": where preferences and saves live
-    std::string galleryDir;             // "--gallery": one screenshot per window screen into this folder
+    std::optional<int> frames;   // stop after this many frames
+    std::string pressList;       // "--press": "4,0,8" or "4@10,0@20"
+    std::string scriptFile;      // "--script"
+    std::string screenshotFile;  // "--screenshot"
+    std::string dumpFile;        // "--dump"
+    std::string dataDir;         // "--data"
+    std::string userDir;         // "--user-dir": where preferences and saves live
+    std::string galleryDir;      // "--gallery": one screenshot per window screen into this folder
     std::optional<unsigned long long> seed;
-    int width = 288, height = 512;      // "--size WxH": the headless screen or the first window size
-    bool checkData = false;             // "--check-data"
-    bool quickStart = false;            // "--quick-start": straight into exploration with a ready party
-    std::string music, sound;           // "--music NAME" / "--sound NAME": render to --wav and stop
-    double seconds = 0;                 // "--seconds": how long to render; 0 is the clip's own length
-    std::string wavFile;                // "--wav"
+    int width = 288, height = 512;   // "--size WxH": the headless screen or the first window size
+    bool checkData = false;          // "--check-data"
+    bool quickStart = false;         // "--quick-start": straight into exploration with a ready party
+    std::optional<int> fightChance;  // "--fight-chance N": every region fights N in 1001 per step
+    std::string music, sound;        // "--music NAME" / "--sound NAME": render to --wav and stop
+    double seconds = 0;              // "--seconds": how long to render; 0 is the clip's own length
+    std::string wavFile;             // "--wav"
     bool help = false;
 };
 

@@ -35,6 +35,10 @@ std::optional<std::string> ParseSoakOptions(int argc, char** argv, SoakOptions& 
         {"--dump-every", [&](const char* v) { return Parse(v, options.dumpEvery) && options.dumpEvery > 0; }},
         {"--stuck-dumps",
          [&](const char* v) { return Parse(v, options.stuckDumps) && options.stuckDumps > 0; }},
+        {"--fight-chance",
+         [&](const char* v) {
+             return Parse(v, options.fightChance) && options.fightChance >= 0 && options.fightChance <= 1001;
+         }},
         {"--hang-seconds",
          [&](const char* v) { return Parse(v, options.hangSeconds) && options.hangSeconds > 0; }},
     };
@@ -60,12 +64,14 @@ std::optional<std::string> ParseSoakOptions(int argc, char** argv, SoakOptions& 
 std::string SoakUsage() {
     return "usage: quorvik_soak [--presses N] [--minutes M] [--seed N] [--data DIR] [--out DIR]\n"
            "                    [--session-presses N] [--dump-every N] [--stuck-dumps N] [--hang-seconds N] "
-           "[--keep]\n"
+           "[--fight-chance N] [--keep]\n"
            "Plays the headless game with random keypad presses, Escapes and waits, alternately from the\n"
            "title screen and from the quick start, and stops at the first crash, sanitizer report, hang,\n"
            "screen where no button does anything, or number out of range. Stops after N presses\n"
            "(default 20000) or M minutes, whichever comes first; --presses 0 --minutes M runs for M "
            "minutes.\n"
            "A failing session leaves its input in OUT (default build/soak) as a script the game replays;\n"
-           "--keep leaves every session's script and last dump there.\n";
+           "--keep leaves every session's script and last dump there. --fight-chance N makes every region\n"
+           "fight N times in 1001 per step, so that random play meets fights; sessions alternate the\n"
+           "fight pace (fast combat off and on).\n";
 }

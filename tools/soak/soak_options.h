@@ -16,6 +16,7 @@ struct SoakOptions {
     int dumpEvery = 4;                  // presses between two dumps (each dump is checked)
     int stuckDumps = 8;                 // unchanged dumps in a row before every button is tried in turn
     int hangSeconds = 60;               // one press or wait taking longer than this is a hang
+    int fightChance = 0;                // every region fights this often in 1001 per step (0: as authored)
     bool keep = false;                  // keep every session's script and last dump, not only a failing one's
     bool help = false;
 };

@@ -91,8 +91,9 @@ void PrintReplay(const SoakOptions& options, const SessionPlan& plan) {
               << (plan.fastCombat ? "; echo '{\"FastCombat\": 1}' > \"$user/preferences.json\"" : "")
               << "\n  " << QUORVIK_BINARY << " --headless --seed " << options.seed
               << (options.dataDir.empty() ? "" : " --data '" + options.dataDir + "'")
-              << (plan.quickStart ? " --quick-start" : "") << " --user-dir \"$user\" --script '"
-              << plan.scriptFile << "' --dump replay.json\n";
+              << (plan.quickStart ? " --quick-start" : "")
+              << (options.fightChance ? " --fight-chance " + std::to_string(options.fightChance) : "")
+              << " --user-dir \"$user\" --script '" << plan.scriptFile << "' --dump replay.json\n";
     if (fs::exists(plan.dumpFile))
         std::cerr << "  the dump that failed the check is " << plan.dumpFile << "\n";
 }
@@ -113,6 +114,7 @@ int RunSoak(const SoakOptions& options) {
     const auto problems = app.Load();
     for (const auto& problem : problems) std::cerr << problem << "\n";
     if (!problems.empty()) return 1;
+    if (options.fightChance) SetFightChanceEverywhere(options.fightChance);
     // Tunes render on threads of their own, which a forked child would not have.
     for (const std::string& name : app.Audio().Library().Names()) app.Audio().Library().Find(name)->Wait();
 

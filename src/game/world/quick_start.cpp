@@ -5,7 +5,10 @@
 #include "game/managers/game_manager.h"
 #include "game/rules/character.h"
 #include "game/views/exploration_view.h"
+#include "game/world/map_manager.h"
 #include "game/world/party.h"
+#include "game/world/region.h"
+#include "game/world/region_state_based.h"
 
 namespace {
 constexpr size_t kCompanions = 2;
@@ -20,6 +23,15 @@ void RecruitCompanions(Party& party) {
     }
 }
 }  // namespace
+
+void SetFightChanceEverywhere(int chance) {
+    for (Region* region : MapManager::regions) {
+        if (!region) continue;
+        for (RandomEncounter& entry : region->randomEncounters) entry.chance = chance;
+        if (auto* stirred = dynamic_cast<RegionStateBased*>(region))
+            for (RandomEncounter& entry : stirred->extraRandomEncounters) entry.chance = chance;
+    }
+}
 
 std::optional<std::string> QuickStart() {
     ExplorationView* exploration = ExplorationView::instance;
