@@ -12,19 +12,11 @@
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/world/quick_start.h"
+#include "game_options.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/scene/scene_object.h"
 
 namespace {
-
-AppOptions BenchOptions() {
-    AppOptions options;
-    options.headless = true;
-    options.dataDir = QUORVIK_SOURCE_DIR "/data";
-    options.userDir = (std::filesystem::temp_directory_path() / "quorvik_bench_user").string();
-    options.seed = 1;
-    return options;
-}
 
 // Nine monsters against the party of three, on the default battlefield.
 CombatEncounter& CrowdedFight() {

@@ -5,18 +5,10 @@
 #include <memory>
 
 #include "app/game_app.h"
+#include "game_options.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {
-
-AppOptions BenchOptions() {
-    AppOptions options;
-    options.headless = true;
-    options.dataDir = QUORVIK_SOURCE_DIR "/data";
-    options.userDir = (std::filesystem::temp_directory_path() / "quorvik_bench_user").string();
-    options.seed = 1;
-    return options;
-}
 
 // One frame of the console: update and software render at the game's own resolution.
 void BM_ConsoleFrame(benchmark::State& state) {

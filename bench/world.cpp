@@ -17,6 +17,7 @@
 #include "game/world/party.h"
 #include "game/world/quick_start.h"
 #include "game/world/tile_data.h"
+#include "game_options.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/render/sprite_renderer.h"
 #include "runtime/scene/component_registry.h"
@@ -185,15 +186,6 @@ void BM_PartyStep128(benchmark::State& state) {
     if (ShadowsAround(party.GetGridPosition()) == 0) state.SkipWithError("no shadows were cast");
 }
 BENCHMARK(BM_PartyStep128)->Unit(benchmark::kMicrosecond);
-
-AppOptions BenchOptions() {
-    AppOptions options;
-    options.headless = true;
-    options.dataDir = QUORVIK_SOURCE_DIR "/data";
-    options.userDir = (std::filesystem::temp_directory_path() / "quorvik_bench_user").string();
-    options.seed = 1;
-    return options;
-}
 
 // Down the cave's stairs the way a player goes: the portal's screen, its Go button, then one step on
 // the dungeon floor through the exploration view's keypad.
