@@ -309,6 +309,15 @@ const Malformed kCases[] = {
      "scenes/encounters.json: /Encounters/Country/Wolves in the pines: "
      "CombatEncounter.enemiesFixed.creature: "
      "no object at '/Creatures/Warg'"},
+    {"FixedMonsterInsideAWall",
+     [](auto& d) {
+         EditJson(d / "scenes/encounters.json", [](Json& e) {
+             Json& fight =
+                 ComponentOf(SceneObject(e, "/Encounters/Wilds/Toads by the bog"), "CombatEncounter");
+             fight["enemiesFixed"][2]["position"] = Json::array({1, 3});  // a pool of the marsh
+         });
+     },
+     "Monster cell [1, 3] is not walkable on battlefield Marsh in /Encounters/Wilds/Toads by the bog"},
     {"EncounterRowWithoutGroups",
      [](auto& d) {
          EditJson(d / "scenes/world.json", [](Json& w) {

@@ -2,9 +2,11 @@
 #include "game/combat/combat_encounter.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/rules/items/item.h"
 #include "game/world/map_manager.h"
+#include "runtime/core/errors.h"
 #include "runtime/core/log.h"
 #include "runtime/core/random.h"
 #include "runtime/scene/scene_object.h"
@@ -21,7 +23,15 @@ void CombatEncounter::Describe(rt::FieldSet<CombatEncounter>& fields) {
         .Add("lost", &CombatEncounter::lost);
 }
 
+// A monster written onto a wall of its own battlefield would stand where nobody can reach it.
 void CombatEncounter::Started() {
+    if (combatMap)
+        for (const EnemyFixed& enemy : enemiesFixed)
+            if (!combatMap->isWalkable(enemy.position))
+                throw rt::AuthoringError("Monster cell [" + std::to_string(enemy.position.x) + ", " +
+                                         std::to_string(enemy.position.y) +
+                                         "] is not walkable on battlefield " + combatMap->Object().Name() +
+                                         " in " + Object().Path());
     if (!combatMap) combatMap = MapManager::defaultCombatMap;
 }
 
