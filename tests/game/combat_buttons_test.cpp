@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_turn_fixture.h"
+#include "game/combat/combat_action_attack.h"
 #include "game/combat/combat_action_turn.h"
 #include "game/rules/items/item.h"
 
@@ -142,9 +143,12 @@ TEST_F(CombatButtons, ConfirmingAnAttackHidesTheCursorAndQueuesTheNextStep) {
     EXPECT_FALSE(Shown(&DataManager::targetingCursor->Object()));
     EXPECT_FALSE(Shown(DataManager::iconMagic));
     EXPECT_EQ(Queued<CombatActionDoTurn>(), 1);
-    // Without anything ahead of it, the next step comes at once and the turn goes on.
+    // Without anything ahead of it, the roll comes at once, and once its pause is over the turn goes on.
     CombatView::actionQueue.clear();
+    auto miss = Draws({1});
     view->OnButton(0);
+    EXPECT_EQ(Queued<CombatActionAttack>(), 1);
+    Frames(1, 1.1f);
     EXPECT_EQ(view->combatState, CombatState::Turn);
     EXPECT_TRUE(CombatView::actionQueue.empty());
 }

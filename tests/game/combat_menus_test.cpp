@@ -3,6 +3,8 @@
 // and the cursor's step over the battlefield.
 #include <gtest/gtest.h>
 
+#include "game/combat/combat_action.h"
+#include "game/combat/combat_action_wait.h"
 #include "game/combat/combat_encounter.h"
 #include "game/combat/combat_view.h"
 #include "game/combat/creature.h"
@@ -15,6 +17,7 @@
 #include "game/views/combat_inventory_view.h"
 #include "game/views/info_view.h"
 #include "game/windows_fixture.h"
+#include "game/world/party.h"
 
 namespace {
 
@@ -45,7 +48,18 @@ protected:
         hero->spFull = hero->spActual = 10;
         hero->attributeStrength = hero->attributeAccuracy = 12;
         hero->attributeToughness = hero->attributeAwareness = 12;
-        CombatView::combatants = {hero};
+        // A real battle under the menus: a carrier for the steps they start, the party, and a monster.
+        combatView->combatAction = &combat.AddChild("Action");
+        combatView->combatAction->Attach(registry.Create("CombatActionObject"));
+        combatView->combatAction->SetActive(false);
+        party = &scene.Root().AddChild("Party").AddComponent<Party>();
+        party->characters = {hero};
+        Party::instance = party;
+        auto& rat = scene.Root().AddChild("Rat").AddComponent<Creature>();
+        rat.creatureName = "Rat";
+        rat.hpFull = rat.hpActual = 5;
+        rat.position({-397, 3, 0});
+        CombatView::combatants = {hero, &rat};
         CombatView::selectedCombatantID = 0;
         CombatView::attacks = 1;
         CombatView::moves = 2;
@@ -53,6 +67,8 @@ protected:
     }
     void TearDown() override {
         GameManager::view = nullptr;
+        Party::instance = nullptr;
+        CombatView::actionQueue.clear();
         CombatView::combatants.clear();
         CombatView::combatEncounter = nullptr;
         CombatView::instance = nullptr;
@@ -117,6 +133,7 @@ protected:
 
     CombatView* combatView = nullptr;
     CombatCastingView* casting = nullptr;
+    Party* party = nullptr;
     CombatInventoryView* inventory = nullptr;
     Character* hero = nullptr;
     int made = 0;
@@ -356,9 +373,14 @@ TEST_F(CombatMenusTest, TakingAnotherWeaponInHandIsTheTurnsAct) {
         Open(Menu::Items);
         Press({7});
         ASSERT_EQ(Button(0), "Equip");
+        // A pause ahead keeps the next combatant from starting, so the counters can be read.
+        CombatView::AddAction(std::make_unique<CombatActionWait>(999.0f, true), false);
         Press({0});
         EXPECT_EQ(hero->itemWeapon, &axe);
         EXPECT_EQ(std::make_pair(CombatView::attacks, CombatView::moves), std::make_pair(c.attacks - 1, 0));
+        // With no attack left the turn is over.
+        EXPECT_EQ(combatView->combatState == CombatState::EndCombatant, c.attacks <= 1);
+        CombatView::actionQueue.clear();
         EXPECT_EQ(GameManager::GetView(), combatView);
         EXPECT_EQ(Chosen().first, nullptr);
         hero->UnEquip(&axe);

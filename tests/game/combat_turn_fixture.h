@@ -20,6 +20,7 @@
 #include "game/views/combat_casting_view.h"
 #include "game/views/combat_inventory_view.h"
 #include "game/views/info_view.h"
+#include "game/world/party.h"
 #include "runtime/render/blink_animation.h"
 #include "runtime/scene/scene_object.h"
 #include "support/scripted_random.h"
@@ -104,6 +105,9 @@ protected:
         ai = &scene.Root().AddChild("AI").AddComponent<ScriptedStrategy>();
         CombatView::defaultStragetgy = ai;
         GameManager::view = view;
+        // The members that tests place make up the party, whose survival keeps the battle going.
+        party = &scene.Root().AddChild("Party").AddComponent<Party>();
+        Party::instance = party;
     }
     void TearDown() override {
         CombatView::actionQueue.clear();
@@ -124,6 +128,7 @@ protected:
         InfoView::instance = nullptr;
         GameManager::view = nullptr;
         GameManager::fastCombat = false;
+        Party::instance = nullptr;
     }
 
     TextWithShadow& Shadowed(rt::SceneObject& parent, const std::string& name) {
@@ -163,6 +168,7 @@ protected:
         c.spFull = c.spActual = sp;
         c.position(Cell(x, y));
         CombatView::combatants.push_back(&c);
+        party->characters.push_back(&c);
         return c;
     }
     Spell& MakeSpell(const std::string& name, SpellType type, SpellTarget target) {
@@ -207,6 +213,7 @@ protected:
     CombatInventoryView* itemMenu = nullptr;
     InfoView* infoView = nullptr;
     ScriptedStrategy* ai = nullptr;
+    Party* party = nullptr;
 };
 
 // The same with two party members: Ann at (3, 1) with spell points, and Bo beside her at (4, 1).

@@ -79,6 +79,7 @@ TEST_F(CombatTurn, AParalysedCombatantLosesItsTurnToAPauseAndItsEffectsStillAge)
         CombatView::combatants.clear();
         Character& ann = Member("Ann", 3, 1);
         Character& bo = Member("Bo", 4, 1);
+        Fighter("Rat", 3, 5);  // someone to fight, so that the battle goes on
         ann.AddEffect(SpellEffect::Paralyzed, 1, 2);
         DataManager::iconArea->SetActive(true);
         view->StartView(nullptr);

@@ -18,7 +18,9 @@ public:
         calls->push_back(name + ".EndView");
         return root ? this : lastView;
     }
-    void SetActive(bool act) override { calls->push_back(name + ".SetActive(" + (act ? "true" : "false") + ")"); }
+    void SetActive(bool act) override {
+        calls->push_back(name + ".SetActive(" + (act ? "true" : "false") + ")");
+    }
     void OnButton(int n) override { calls->push_back(name + ".OnButton(" + std::to_string(n) + ")"); }
 
     static std::string Name(IView* view) {
@@ -68,9 +70,10 @@ TEST_F(ViewChainTest, PushTwiceThenPopTwiceWalksBackDownTheChain) {
     GameManager::PushView(&b);
     GameManager::PopView();
     GameManager::PopView();
-    EXPECT_EQ(log, (std::vector<std::string>{"exploration.SetActive(false)", "A.StartView(exploration)",
-                                             "A.SetActive(false)", "B.StartView(A)", "B.EndView",
-                                             "A.SetActive(true)", "A.EndView", "exploration.SetActive(true)"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"exploration.SetActive(false)", "A.StartView(exploration)",
+                                        "A.SetActive(false)", "B.StartView(A)", "B.EndView",
+                                        "A.SetActive(true)", "A.EndView", "exploration.SetActive(true)"}));
     EXPECT_EQ(GameManager::GetView(), &exploration);
 }
 
@@ -108,7 +111,8 @@ TEST_F(ViewChainTest, ReturnToExplorationDropsTheChainSilently) {
     GameManager::PushView(&b);
     log.clear();
     GameManager::ReturnToExploration();
-    EXPECT_EQ(log, (std::vector<std::string>{"exploration.SetActive(false)", "exploration.StartView(exploration)"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"exploration.SetActive(false)",
+                                             "exploration.StartView(exploration)"}));
     EXPECT_EQ(GameManager::GetView(), &exploration);
 }
 
@@ -120,3 +124,17 @@ TEST_F(ViewChainTest, ButtonsGoToTheCurrentView) {
 }
 
 }  // namespace
+
+// A screen opened with nothing under it stays current when it closes, and pushing onto no screen at
+// all just starts the new one.
+TEST_F(ViewChainTest, APopWithNowhereToGoKeepsTheScreenAndAPushOntoNothingStartsTheView) {
+    GameManager::view = nullptr;
+    FakeView lone("lone");
+    GameManager::PushView(&lone);
+    GameManager::PopView();
+    EXPECT_EQ(log, (std::vector<std::string>{"lone.StartView(null)", "lone.EndView"}));
+    EXPECT_EQ(GameManager::GetView(), &lone);
+    GameManager::view = nullptr;
+    GameManager::PopView();
+    EXPECT_EQ(GameManager::GetView(), nullptr);
+}

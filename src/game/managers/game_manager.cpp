@@ -60,16 +60,20 @@ void GameManager::HandOverSelection(IView* from, IView* to) {
 }
 
 void GameManager::PushView(IView* viewToPush) {
-    view->SetActive(false);
+    if (!viewToPush) return;
+    if (view) view->SetActive(false);
     IView* previous = view;
     view = viewToPush;
     HandOverSelection(previous, view);
     view->StartView(previous);
 }
 
+// A screen with nowhere to go back to stays current rather than leaving no screen at all.
 void GameManager::PopView() {
     IView* previous = view;
-    view = previous->EndView();
+    IView* next = previous ? previous->EndView() : nullptr;
+    if (!next) return;
+    view = next;
     HandOverSelection(previous, view);
     view->SetActive(true);
 }
