@@ -44,13 +44,6 @@ bool TargetingShown() {
     return DataManager::targetingCursor && DataManager::targetingCursor->Object().ActiveSelf();
 }
 
-// Without a battlefield nothing stands in the way, as for the battlefield queries.
-bool Walkable(GridPos cell) {
-    const CombatMap* battlefield =
-        CombatView::combatEncounter ? CombatView::combatEncounter->combatMap : nullptr;
-    return !battlefield || battlefield->isWalkable(cell);
-}
-
 Labels TurnLabels(Combatant& c) {
     Labels l;
     const GridPos cell = CombatView::GetMapPosition(&c);
@@ -146,7 +139,7 @@ Labels TargetLabels(const CombatView& view, Combatant& c) {
         SpellLabels(view, *CombatView::selectedSpell, c, target, l);
     const GridPos aimed = CombatView::GetMapPosition(TargetingPosition());
     for (const CombatArrow& arrow : kCombatArrows)
-        if (Walkable(Beside(aimed, arrow.step))) l[arrow.button] = *arrow.label;
+        if (CombatView::IsWalkable(Beside(aimed, arrow.step))) l[arrow.button] = *arrow.label;
     if (target) l[4] = T::ButtonInfo;
     return l;
 }

@@ -16,6 +16,8 @@ namespace encounter_fight {
 
 // At least one monster would stand on the battlefield.
 bool HasEnemies(const CombatEncounter* encounter);
+inline constexpr int kFightButton = 4;
+
 // Button 4 "Fight", and button 6 "Exit" when the party may walk away.
 void Buttons(bool canLeave);
 // The first three pictures as figures 1 to 3; empty entries leave their figure empty.

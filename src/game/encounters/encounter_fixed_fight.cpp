@@ -9,7 +9,6 @@
 #include "runtime/core/errors.h"
 
 namespace {
-constexpr int kFightButton = 4;
 constexpr int kExitButton = 6;
 }  // namespace
 
@@ -34,7 +33,7 @@ void FixedFight<Base>::Show() {
 
 template <class Base>
 void FixedFight<Base>::OnButton(int buttonNumber) {
-    if (buttonNumber == kFightButton) Fight();
+    if (buttonNumber == encounter_fight::kFightButton) Fight();
     if (buttonNumber == kExitButton && canLeave) WalkAway();
 }
 

@@ -8,10 +8,6 @@
 #include "game/encounters/encounter_screen.h"
 #include "game/managers/text_container.h"
 
-namespace {
-constexpr int kFightButton = 4;
-}  // namespace
-
 void EncounterRandomCombat::Destroyed() {
     if (instance == this) instance = nullptr;
 }
@@ -37,7 +33,7 @@ void EncounterRandomCombat::Show() {
 }
 
 void EncounterRandomCombat::OnButton(int buttonNumber) {
-    if (buttonNumber != kFightButton) return;
+    if (buttonNumber != encounter_fight::kFightButton) return;
     if (!encounter_fight::Setup(combatEncounter, Object())) return Close();
     combatStarted = true;
     encounter_fight::Open();
