@@ -159,6 +159,11 @@ protected:
         CombatView::combatants.push_back(&c);
         return c;
     }
+    // An empty field and an empty party, for a table test's next battle.
+    void NewBattle() {
+        CombatView::combatants.clear();
+        party->characters.clear();
+    }
     // A party member with 1 move and 1 attack, and spell points for the spells tests give it.
     Character& Member(const std::string& name, int x, int y, int hp = 12, int sp = 0) {
         auto& c = static_cast<Character&>(combat->AddChild(name).Attach(registry.Create("Character")));
