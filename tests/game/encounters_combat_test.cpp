@@ -10,16 +10,19 @@
 #include "game/encounters/encounter_random_combat.h"
 #include "game/encounters/encounter_records.h"
 #include "game/encounters_fixture.h"
+#include "game/managers/text_container.h"
 #include "game/rules/spells/spell.h"
+#include "game/views/exploration_view.h"
+#include "game/views/victory_view.h"
 #include "support/authoring_error.h"
 
 namespace {
 
 using State = EncounterState;
 
-// The encounters that lead into a fight, with a combat screen whose battle does not play: a test
-// ends the battle itself by setting the outcome and closing the combat screen, as the victory
-// screen would.
+// The encounters that lead into a fight, with a real combat screen and victory screen: the party
+// (the hero alone) moves first, and a test decides the battle by felling one side during the hero's
+// turn, which the hero then ends, so that the fight closes through the victory screen as in play.
 class CombatEncountersTest : public EncountersFixture {
 protected:
     void SetUp() override {
@@ -27,6 +30,10 @@ protected:
         auto& combat = scene.Root().AddChild("Combat");
         combatView = &Made<CombatView>(combat, "CombatView");
         combatView->combatMapOrigo = &combat.AddChild("Origo");
+        combatView->combatAction = &combat.AddChild("Action");
+        combatView->combatAction->Attach(registry.Create("CombatActionObject"));
+        combatView->combatAction->SetActive(false);
+        victory = &Activated<VictoryView>(scene.Root().AddChild("Victory"), "VictoryView");
         Activated<CombatMap>(combat.AddChild("Grass"), "CombatMap").defaultMap = true;
         scene.Activate(combat);
         MapManager::defaultCombatMap = combat.Find("Grass")->GetComponent<CombatMap>();
@@ -35,9 +42,15 @@ protected:
         wolf = &Monster("Wolf");
     }
     void TearDown() override {
+        CombatView::actionQueue.clear();
         CombatView::instance = nullptr;
         CombatView::combatEncounter = nullptr;
+        CombatView::lastView = nullptr;
         CombatView::combatants.clear();
+        CombatView::itemsInstantiated.clear();
+        CombatView::attacks = CombatView::moves = 0;
+        VictoryView::instance = nullptr;
+        ExplorationView::autosave = false;
         MapManager::defaultCombatMap = nullptr;
         EncountersFixture::TearDown();
     }
@@ -66,12 +79,26 @@ protected:
         return {EnemyFixed({2, 5}, goblin, 0), EnemyFixed({4, 5}, wolf, 0)};
     }
 
-    // Closes the combat screen with the outcome set, as the victory screen hands back.
+    // On the hero's turn the monsters (or the hero) fall and the hero passes: the end of the turn
+    // finds one side gone and shows the victory screen, whose OK leads back to the encounter.
     void EndBattle(bool won) {
         ASSERT_TRUE(Current(*combatView));
-        CombatView::combatEncounter->won = won;
-        CombatView::combatEncounter->lost = !won;
-        GameManager::PopView();
+        ASSERT_EQ(CombatView::selectedCombatant(), hero);
+        ASSERT_EQ(combatView->combatState, CombatState::Turn);
+        if (won) {
+            for (Combatant* monster : Monsters()) monster->hpActual = 0;
+        } else {
+            hero->hpActual = 0;
+        }
+        Press(6);
+        ASSERT_TRUE(Current(*victory));
+        EXPECT_EQ(victory->lastView, CombatView::lastView);
+        EXPECT_EQ(MainText(),
+                  won ? TextContainer::CombatResolutionWon + "\n" : TextContainer::CombatResolutionLost);
+        EXPECT_TRUE(CombatView::combatants.empty());
+        Press(4);
+        // The exploration view revives a fallen party; its stand-in here does not.
+        hero->hpActual = hero->hpFull;
     }
     std::vector<std::string> Figures() const {
         return {FigureShows(0), FigureShows(1), FigureShows(2), FigureShows(3)};
@@ -84,6 +111,7 @@ protected:
     }
 
     CombatView* combatView = nullptr;
+    VictoryView* victory = nullptr;
     rt::SceneObject* creatures = nullptr;
     Creature* goblin = nullptr;
     Creature* wolf = nullptr;
