@@ -9,6 +9,7 @@
 #include <string>
 
 #include "e2e/saved_game_fixture.h"
+#include "game/encounters/encounter_shop.h"
 #include "game/encounters/encounter_treasure.h"
 #include "game/views/exploration_view.h"
 #include "game/views/load_game_view.h"
@@ -35,14 +36,18 @@ const char* const kSellGearAndBuyAClub = "4 3 3 7 7 7 2 0 2 0 2 0 5 5 7 7 7 2 0 
 const char* const kCharterAndSail = "4 0 7";
 const char* const kSaveAndSayYes = "2 0";
 
-// The shop's wares are drawn when the game loads: a seeded source makes them the same every run.
-constexpr unsigned kShopSeed = 1;
+// The shop's wares are drawn when a new game starts: a source seeded just before it makes them the
+// same every run, whatever the content draws while it loads (every monster and item template rolls as
+// it is made, so each one added to the catalogue would move a seed set before the load).
+constexpr unsigned kShopSeed = 2;
 
 class PlayedRoundTrip : public SavedGame {
 protected:
+    PlayedRoundTrip() { startInAGame = false; }
     void SetUp() override {
-        rt::Random::SetSource(std::make_shared<rt::SeededRandom>(kShopSeed));
         SavedGame::SetUp();
+        rt::Random::SetSource(std::make_shared<rt::SeededRandom>(kShopSeed));
+        StartNewGame();
     }
     void TearDown() override {
         SavedGame::TearDown();
@@ -63,6 +68,13 @@ protected:
             if (encounter->encounterIdentifier() == name) return dynamic_cast<EncounterTreasure*>(encounter);
         return nullptr;
     }
+    // The ware the shop's script walks down to: the fourth.
+    std::string FourthWare() {
+        for (EncounterShop* shop : app->GetScene().Root().GetComponentsInChildren<EncounterShop>(true))
+            if (shop->Object().Name() == "Mirela's Wares" && shop->items.size() > 3)
+                return shop->items[3]->itemName;
+        return "";
+    }
     static bool Carries(const Character& c, const std::string& itemName) {
         for (const Item* item : c.inventory)
             if (item->itemName == itemName) return true;
@@ -71,7 +83,7 @@ protected:
 };
 
 TEST_F(PlayedRoundTrip, AGamePlayedOnTheKeypadIsSavedAndLoadedBackWholeAfterARestart) {
-    // Fights: the town has none yet, so the walk has none to fight.
+    // The walk stays inside the town, where no random fight comes.
     SaveManager::saveSlot = 1;  // the game was begun in the second slot
     Party& party = TheParty();
     Character& adventurer = Roster(SaveManager::PCName);
@@ -99,6 +111,7 @@ TEST_F(PlayedRoundTrip, AGamePlayedOnTheKeypadIsSavedAndLoadedBackWholeAfterARes
     for (const EncounterInn* inn : SaveManager::inns) EXPECT_FALSE(inn->IsPatron(&recruit));
 
     const int beforeTheShop = party.gold;
+    ASSERT_EQ(FourthWare(), "Club") << "the seeded stock has changed; the shop's presses need another seed";
     Press(kToMirelasWares);
     Press(kSellGearAndBuyAClub);
     ASSERT_TRUE(Exploring());
