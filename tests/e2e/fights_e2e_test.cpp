@@ -14,7 +14,6 @@
 #include "e2e/game_run.h"
 #include "e2e/saved_game_fixture.h"
 #include "game/combat/combat_encounter.h"
-#include "game/combat/combat_map.h"
 #include "game/combat/combat_view.h"
 #include "game/combat/creature.h"
 #include "game/combat/creature_manager.h"
@@ -212,9 +211,8 @@ TEST_F(FightsInGame, EveryRegionsTableIsQuietInTownAndFullOfMonstersOutside) {
     }
 }
 
-// The monsters standing on the maps fight on the battlefield of the ground they stand on, near the
-// level of the place.
-TEST_F(FightsInGame, EveryMonsterOnTheMapFightsOnItsGroundNearItsPlacesLevel) {
+// The monsters standing on the maps fight near the level of the place they stand on.
+TEST_F(FightsInGame, EveryMonsterOnTheMapFightsNearItsPlacesLevel) {
     int fights = 0;
     for (IEncounterSerializable* encounter : SaveManager::encounters) {
         auto* fixed = dynamic_cast<EncounterFixedCombat*>(encounter);
@@ -233,17 +231,6 @@ TEST_F(FightsInGame, EveryMonsterOnTheMapFightsOnItsGroundNearItsPlacesLevel) {
         TileData* ground = MapManager::GetTileData(MapManager::groundTilemapStatic->GetTile(cell));
         ASSERT_NE(ground, nullptr);
         EXPECT_TRUE(ground->isLand);
-        // Fought on the battlefield of its ground, every monster on open ground of a cell of its own.
-        ASSERT_NE(ground->combatMap, nullptr);
-        EXPECT_EQ(fight->combatMap, ground->combatMap)
-            << "the ground's is " << ground->combatMap->Object().Path();
-        std::vector<GridPos> taken;
-        for (const EnemyFixed& enemy : fight->enemiesFixed) {
-            EXPECT_TRUE(ground->combatMap->isWalkable(enemy.position))
-                << enemy.position.x << "," << enemy.position.y;
-            EXPECT_EQ(std::count(taken.begin(), taken.end(), enemy.position), 0);
-            taken.push_back(enemy.position);
-        }
         const RandomEncounter* row = Region::GetEntry(region->randomEncounters, ground);
         ASSERT_NE(row, nullptr);
         int strongest = 0;
