@@ -61,7 +61,7 @@ std::vector<std::string> OverflowingTexts(rt::Scene& scene, float pixelsPerUnit)
 std::vector<GalleryPage> AllPages() {
     std::vector<GalleryPage> pages = WindowPages();
     for (auto* more : {ListPages, ViewPages, CastingPages, InventoryPages, PartyPages, EquipmentPages,
-                       CombatMenuPages, VictoryPages}) {
+                       CombatMenuPages, VictoryPages, BattlePages}) {
         std::vector<GalleryPage> extra = more();
         pages.insert(pages.end(), extra.begin(), extra.end());
     }

@@ -32,6 +32,7 @@ std::vector<GalleryPage> EquipmentPages();   // the gear screens: the slots and 
 std::vector<GalleryPage> PartyPages();       // the party menu, the overview and the formation
 std::vector<GalleryPage> CombatMenuPages();  // the spell and item menus of a fight
 std::vector<GalleryPage> VictoryPages();     // the victory screen: the spoils, the gold alone, a defeat
+std::vector<GalleryPage> BattlePages();      // the battle screen: a member's turn, aiming an attack
 
 // The start of every screen: the camera on the windows and everything cleared.
 void BeginScreen(GalleryContext& context);

@@ -81,6 +81,8 @@ TEST(GalleryE2E, DrawsEveryScreenIntoAPictureOfItsOwn) {
         "victory_won",
         "victory_gold",
         "victory_lost",
+        "battle_turn",
+        "battle_target",
     };
     std::set<size_t> fingerprints;
     for (const char* name : expected) {

@@ -48,11 +48,11 @@ protected:
         MapManager::maps.clear();
         CombatView::defaultStragetgy = nullptr;
     }
-    // Loads the game from the source tree's data; a fatal failure names the first problem.
-    void Load() {
+    // Loads the game from the source tree's data (or a copy of it); a fatal failure names the first problem.
+    void Load(const std::string& dataDir = QUORVIK_SOURCE_DIR "/data") {
         AppOptions options;
         options.headless = true;
-        options.dataDir = QUORVIK_SOURCE_DIR "/data";
+        options.dataDir = dataDir;
         options.userDir = user.string();
         app = std::make_unique<GameApp>(options);
         const auto problems = app->Load();
