@@ -35,6 +35,7 @@ void BM_BattleFrame(benchmark::State& state) {
         state.SkipWithError("content did not load");
         return;
     }
+    WaitForTunes(app);
     HeadlessPlatform platform(576, 1024);
     app.Frame(platform);
     CombatView& view = *CombatView::instance;

@@ -17,6 +17,7 @@ void BM_ConsoleFrame(benchmark::State& state) {
         state.SkipWithError("content did not load");
         return;
     }
+    WaitForTunes(app);
     HeadlessPlatform platform(576, 1024);
     app.Frame(platform);
     for (auto _ : state) benchmark::DoNotOptimize(app.Frame(platform));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "app/game_app.h"
 
@@ -13,4 +14,9 @@ inline AppOptions BenchOptions() {
     options.userDir = (std::filesystem::temp_directory_path() / "quorvik_bench_user").string();
     options.seed = 1;
     return options;
+}
+
+// Tunes render on threads of their own for a while after loading; a frame is timed once they are done.
+inline void WaitForTunes(GameApp& app) {
+    for (const std::string& name : app.Audio().Library().Names()) app.Audio().Library().Find(name)->Wait();
 }
