@@ -55,6 +55,7 @@ void BM_BattleFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(app.Frame(platform));
     }
     state.counters["combatants"] = static_cast<double>(CombatView::combatants.size());
+    state.counters["still_fighting"] = GameManager::GetView() == &view ? 1 : 0;
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 
