@@ -208,15 +208,18 @@ namespace rt {
 namespace {
 
 // Art that takes every path of the blitter: a row of one colour, an opaque row of many, a dithered row
-// with short and long gaps, translucent pixels, and a fully transparent row.
+// with short and long gaps, translucent pixels, a fully transparent row, and dithered shading of one
+// colour, opaque and translucent.
 Image MixedArt() {
-    Image art(40, 6);
+    Image art(40, 8);
     for (int x = 0; x < 40; ++x) {
         art.SetPixel(x, 0, {30, 60, 90, 255});
         art.SetPixel(x, 1, {uint8_t(6 * x), uint8_t(255 - 5 * x), 40, 255});
         if (x % 2 == 0 && (x < 8 || x > 36)) art.SetPixel(x, 2, {200, 10, uint8_t(x), 255});
         art.SetPixel(x, 3, {uint8_t(x * 3), 90, 200, uint8_t(x % 3 == 0 ? 0 : 40 + 5 * x)});
         art.SetPixel(x, 5, {0, 0, 0, uint8_t(x % 5 == 0 ? 255 : 100)});
+        if ((x * 7) % 3 == 0 || x > 30) art.SetPixel(x, 6, {20, 30, 40, 255});
+        if (x % 4 == 1 || (x > 10 && x < 14)) art.SetPixel(x, 7, {200, 100, 0, 120});
     }
     return art;
 }
@@ -252,13 +255,13 @@ TEST_P(BlitFastPathTest, MatchesPixelByPixelBlending) {
     const FastPathCase& c = GetParam();
     const Image art = MixedArt();
     for (bool opaqueBelow : {true, false}) {
-        Image dst(170, 30);
-        for (int j = 0; j < 30; ++j)
+        Image dst(170, 40);
+        for (int j = 0; j < 40; ++j)
             for (int i = 0; i < 170; ++i)
                 dst.SetPixel(
                     i, j, {uint8_t(i), uint8_t(j * 8), 77, uint8_t(opaqueBelow ? 255 : (i * 7 + j) % 256)});
         const Image expected = BlitByHand(dst, art, c.x, c.y, c.w, c.h, c.tint, c.flipX, c.clip);
-        dst.BlitScaled(art, {0, 0, 40, 6}, c.x, c.y, c.w, c.h, c.tint, c.flipX, c.clip);
+        dst.BlitScaled(art, {0, 0, 40, 8}, c.x, c.y, c.w, c.h, c.tint, c.flipX, c.clip);
         EXPECT_EQ(dst, expected) << (opaqueBelow ? "onto opaque" : "onto translucent");
     }
 }
@@ -266,16 +269,18 @@ TEST_P(BlitFastPathTest, MatchesPixelByPixelBlending) {
 constexpr Color kShade{0.5f, 0.8f, 1, 0.6f};
 INSTANTIATE_TEST_SUITE_P(
     Cases, BlitFastPathTest,
-    testing::Values(FastPathCase{"OneToOne", 3, 2, 40, 6, {}, false, kNoClip},
-                    FastPathCase{"Enlarged", 1, 1, 160, 24, {}, false, kNoClip},
-                    FastPathCase{"EnlargedTinted", 1, 1, 160, 24, kShade, false, kNoClip},
-                    FastPathCase{"EnlargedOpaqueTint", 0, 0, 160, 24, {0.2f, 1, 0.5f, 1}, false, kNoClip},
-                    FastPathCase{"EnlargedMirrored", 5, 0, 160, 24, kShade, true, kNoClip},
-                    FastPathCase{"UnevenScale", 2, 3, 100, 15, {}, false, kNoClip},
-                    FastPathCase{"Shrunk", 0, 0, 20, 3, kShade, false, kNoClip},
-                    FastPathCase{"Clipped", 1, 1, 160, 24, {}, false, {13, 5, 101, 9}},
-                    FastPathCase{"ClippedMirrored", 1, 1, 160, 24, kShade, true, {-20, 7, 90, 100}},
-                    FastPathCase{"EmptyClip", 1, 1, 160, 24, {}, false, {5, 5, 0, 10}}),
+    testing::Values(FastPathCase{"OneToOne", 3, 2, 40, 8, {}, false, kNoClip},
+                    FastPathCase{"OneToOneTinted", 3, 2, 40, 8, kShade, false, kNoClip},
+                    FastPathCase{"OneToOneMirrored", 3, 2, 40, 8, {}, true, kNoClip},
+                    FastPathCase{"Enlarged", 1, 1, 160, 32, {}, false, kNoClip},
+                    FastPathCase{"EnlargedTinted", 1, 1, 160, 32, kShade, false, kNoClip},
+                    FastPathCase{"EnlargedOpaqueTint", 0, 0, 160, 32, {0.2f, 1, 0.5f, 1}, false, kNoClip},
+                    FastPathCase{"EnlargedMirrored", 5, 0, 160, 32, kShade, true, kNoClip},
+                    FastPathCase{"UnevenScale", 2, 3, 100, 20, {}, false, kNoClip},
+                    FastPathCase{"Shrunk", 0, 0, 20, 4, kShade, false, kNoClip},
+                    FastPathCase{"Clipped", 1, 1, 160, 32, {}, false, {13, 5, 101, 9}},
+                    FastPathCase{"ClippedMirrored", 1, 1, 160, 32, kShade, true, {-20, 7, 90, 100}},
+                    FastPathCase{"EmptyClip", 1, 1, 160, 32, {}, false, {5, 5, 0, 10}}),
     [](const testing::TestParamInfo<FastPathCase>& info) { return std::string(info.param.name); });
 
 TEST(ImageTest, OpaqueEdgesCountTheSolidBandsAroundAHole) {

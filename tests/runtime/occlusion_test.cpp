@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -39,6 +40,40 @@ INSTANTIATE_TEST_SUITE_P(
                     CutCase{"EverythingCovered", {{-1, -1, 102, 202}}, {}},
                     CutCase{"EmptyCoverIgnored", {{0, 0, 0, 200}, {0, 0, 100, 0}}, {0, 0, 100, 200}}),
     [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
+
+// The pixels of a 100 x 200 area the rectangles paint, for comparing regions however they are cut up.
+std::vector<int> Painted(const std::vector<IntRect>& rects) {
+    std::vector<int> count(100 * 200, 0);
+    for (const IntRect& r : rects)
+        for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, 200); ++y)
+            for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, 100); ++x) ++count[y * 100 + x];
+    return count;
+}
+
+struct UncoveredCase {
+    const char* name;
+    std::vector<IntRect> covers;
+};
+void PrintTo(const UncoveredCase& c, std::ostream* os) { *os << c.name; }
+
+class UncoveredTest : public testing::TestWithParam<UncoveredCase> {};
+
+// Every pixel of the area is in exactly one part when no cover hides it, and in none when one does.
+TEST_P(UncoveredTest, PartsTileWhatNoCoverHides) {
+    const IntRect area{0, 0, 100, 200};
+    const std::vector<int> hidden = Painted(GetParam().covers);
+    const std::vector<int> parts = Painted(Uncovered(area, GetParam().covers));
+    for (size_t i = 0; i < parts.size(); ++i) ASSERT_EQ(parts[i], hidden[i] ? 0 : 1) << "pixel " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UncoveredTest,
+    testing::Values(UncoveredCase{"NothingCovers", {}}, UncoveredCase{"InTheMiddle", {{40, 50, 20, 30}}},
+                    UncoveredCase{"Overlapping", {{10, 10, 50, 50}, {30, 30, 60, 100}, {0, 190, 100, 10}}},
+                    UncoveredCase{"Console", kConsole}, UncoveredCase{"BeyondTheArea", {{-20, -20, 30, 300}}},
+                    UncoveredCase{"EverythingCovered", {{-1, -1, 102, 202}}},
+                    UncoveredCase{"EmptyCover", {{50, 50, 0, 10}}}),
+    [](const testing::TestParamInfo<UncoveredCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rt

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/graphics/blend.h"
 
@@ -91,6 +92,28 @@ void BuildSegments(const AxisMap& axis, Span cols, std::vector<Segment>& segment
     }
 }
 
+// For a source column c, how many of a blit's segments sample columns left of c: a run's segments are
+// then found by two lookups instead of two searches, which mattered for dithered art of many runs.
+class SegmentIndex {
+public:
+    void Build(const std::vector<Segment>& segments) {
+        lo_ = hi_ = 0;
+        below_.clear();
+        if (segments.empty()) return;
+        lo_ = std::min(segments.front().source, segments.back().source);
+        hi_ = std::max(segments.front().source, segments.back().source) + 1;
+        below_.assign(static_cast<size_t>(hi_ - lo_) + 1, 0);
+        for (const Segment& s : segments) ++below_[static_cast<size_t>(s.source - lo_) + 1];
+        for (size_t k = 1; k < below_.size(); ++k) below_[k] += below_[k - 1];
+    }
+    int Below(int column) const { return below_[static_cast<size_t>(std::clamp(column, lo_, hi_) - lo_)]; }
+    int Total() const { return below_.empty() ? 0 : below_.back(); }
+
+private:
+    int lo_ = 0, hi_ = 0;
+    std::vector<int> below_;
+};
+
 uint32_t Word(Rgba p) { return std::bit_cast<uint32_t>(p); }
 
 // Pixel by pixel, for blits that do not enlarge: there every segment is one pixel wide, and dithered
@@ -116,6 +139,57 @@ void PaintSegments(Rgba* to, const Rgba* from, const Segment* segment, const Seg
         const Rgba pixel = std::bit_cast<Rgba>(word);
         BlendOverSpan(to + first, last - first, tinted ? Multiply(pixel, tint) : pixel);
     }
+}
+
+// Dithered shading: one colour scattered over clear pixels. At full size an opaque colour is chosen
+// four pixels at a time, and a translucent one blended onto two at a time and kept where the source
+// shows, which spares a mispredicted branch per pixel; enlarged, each segment is a span of its own.
+void PaintStencil(Rgba* to, const Rgba* from, const Segment* segment, const Segment* end, Rgba colour) {
+    using namespace blend_detail;
+    const int count = static_cast<int>(end - segment);
+    const bool oneToOne =
+        (end - 1)->last - segment->first == count && (end - 1)->source - segment->source == count - 1;
+    if (!oneToOne) {
+        for (; segment != end; ++segment)
+            if (from[segment->source].a != 0)
+                BlendOverSpan(to + segment->first, segment->last - segment->first, colour);
+        return;
+    }
+    to += segment->first;
+    from += segment->source;
+    if (colour.a == 255) {
+        const uint32_t word = Word(colour);
+        using Words = uint32_t __attribute__((vector_size(16)));
+        const Words colourWords = {word, word, word, word};
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            Words source, below;
+            std::memcpy(&source, static_cast<const void*>(from + i), sizeof source);
+            std::memcpy(&below, static_cast<const void*>(to + i), sizeof below);
+            const Words shows = (source >> 24) != 0;  // all ones where the source shows
+            below = (colourWords & shows) | (below & ~shows);
+            std::memcpy(static_cast<void*>(to + i), &below, sizeof below);
+        }
+        for (; i < count; ++i)
+            if (from[i].a != 0) to[i] = colour;
+        return;
+    }
+    const Rgba solid{colour.r, colour.g, colour.b, 255};
+    const PairLanes source = WidenPair(solid, solid) * static_cast<uint16_t>(colour.a);
+    const auto keep = static_cast<uint16_t>(255 - colour.a);
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        if (to[i].a != 255 || to[i + 1].a != 255) {  // only a frame still being built has clear pixels
+            for (int k = i; k < i + 2; ++k)
+                if (from[k].a != 0) BlendOver(to[k], colour);
+            continue;
+        }
+        const uint16_t first = from[i].a != 0 ? 0xffff : 0, second = from[i + 1].a != 0 ? 0xffff : 0;
+        const PairLanes mask = {first, first, first, first, second, second, second, second};
+        const PairLanes below = LoadPair(to + i);
+        StorePair((DivLanes(source + below * keep) & mask) | (below & ~mask), to + i);
+    }
+    if (i < count && from[i].a != 0) BlendOver(to[i], colour);
 }
 
 }  // namespace
@@ -147,7 +221,7 @@ void Image::Fill(Rgba c, IntRect area) {
     const Span cols = ClipInt(area.x, area.w, width_), rows = ClipInt(area.y, area.h, height_);
     if (cols.Empty()) return;
     for (int row = rows.first; row < rows.last; ++row)
-        std::fill(Row(row) + cols.first, Row(row) + cols.last, c);
+        FillPixels(Row(row) + cols.first, static_cast<size_t>(cols.last - cols.first), c);
 }
 
 void Image::BlitScaled(const Image& src, IntRect srcRect, float dstX, float dstY, float dstW, float dstH,
@@ -171,32 +245,49 @@ void Image::BlitScaled(const Image& src, IntRect srcRect, float dstX, float dstY
     const bool tinted = t != Rgba{255, 255, 255, 255};
     const bool enlarged = static_cast<int>(segments.size()) < cols.last - cols.first;
     const bool mirrored = segments.size() > 1 && segments.front().source > segments.back().source;
+    thread_local SegmentIndex index;
+    index.Build(segments);
     const Segment* segmentsBegin = segments.data();
-    const Segment* segmentsEnd = segmentsBegin + segments.size();
+    // The segments each visible run of a source row reaches; enlarged art repeats a source row on
+    // several destination rows, which then share them.
+    struct Piece {
+        const Run* run;
+        const Segment *first, *last;
+    };
+    thread_local std::vector<Piece> pieces;
+    pieces.clear();
     int previousRow = -1;
     for (int y = rows.first; y < rows.last; ++y) {
         const int sourceRow = static_cast<int>(ay.Sample(y));
         const Rgba* from = src.Row(sourceRow);
         Rgba* to = Row(y) + cols.first;
+        const bool repeated = sourceRow == previousRow;
+        if (!repeated) {
+            pieces.clear();
+            for (const Run& run : src.VisibleRuns(sourceRow)) {
+                // Mirrored, the segments run from the right-hand source column to the left-hand one.
+                const int firstIndex =
+                    mirrored ? index.Total() - index.Below(run.end) : index.Below(run.begin);
+                const int lastIndex =
+                    mirrored ? index.Total() - index.Below(run.begin) : index.Below(run.end);
+                const Segment* first = segmentsBegin + firstIndex;
+                const Segment* last = segmentsBegin + lastIndex;
+                if (last != first) pieces.push_back({&run, first, last});
+            }
+        }
         // Only the destination columns that sample a visible run of the source row are touched.
-        for (const Run& run : src.VisibleRuns(sourceRow)) {
-            auto beforeRun = [&](const Segment& s) {
-                return mirrored ? s.source >= run.end : s.source < run.begin;
-            };
-            auto beforeEnd = [&](const Segment& s) {
-                return mirrored ? s.source >= run.begin : s.source < run.end;
-            };
-            const Segment* first = std::partition_point(segmentsBegin, segmentsEnd, beforeRun);
-            const Segment* last = std::partition_point(first, segmentsEnd, beforeEnd);
-            if (last == first) continue;
+        for (const auto& [run, first, last] : pieces) {
             // An opaque run under an opaque tint overwrites what is below, so a row that samples the
             // same source row as the one above is a plain copy of it: enlarged art costs one row in n.
-            if (run.opaque && t.a == 255 && sourceRow == previousRow) {
+            if (run->opaque && t.a == 255 && repeated) {
                 std::copy(to - width_ + first->first, to - width_ + (last - 1)->last, to + first->first);
-            } else if (run.uniform) {
-                const Rgba pixel = from[run.begin];
+            } else if (run->uniform) {
+                const Rgba pixel = from[run->begin];
                 BlendOverSpan(to + first->first, (last - 1)->last - first->first,
                               tinted ? Multiply(pixel, t) : pixel);
+            } else if (run->stencil) {
+                const Rgba pixel = from[run->begin];
+                PaintStencil(to, from, first, last, tinted ? Multiply(pixel, t) : pixel);
             } else if (enlarged) {
                 PaintSegments(to, from, first, last, t, tinted);
             } else {
@@ -267,10 +358,14 @@ const std::vector<Image::Run>& Image::VisibleRuns(int y) const {
                 // Short gaps are cheaper to step over pixel by pixel than to look up: dithered art
                 // would otherwise be thousands of tiny runs.
                 auto& runs = runs_[row];
-                if (!runs.empty() && begin - runs.back().end < kRunGap)
-                    runs.back() = {runs.back().begin, x, false, false};
-                else
-                    runs.push_back({begin, x, opaque, uniform});
+                if (!runs.empty() && begin - runs.back().end < kRunGap) {
+                    Run& last = runs.back();
+                    const bool sameColour =
+                        (last.uniform || last.stencil) && uniform && pixels[last.begin] == pixels[begin];
+                    last = {last.begin, x, false, false, sameColour};
+                } else {
+                    runs.push_back({begin, x, opaque, uniform, false});
+                }
             }
         }
     }

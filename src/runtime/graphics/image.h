@@ -97,6 +97,7 @@ public:
         int begin, end;
         bool opaque;   // every pixel of the run has alpha 255
         bool uniform;  // every pixel of the run is the same colour
+        bool stencil;  // every visible pixel of the run is the same colour, with clear ones among them
     };
     const std::vector<Run>& VisibleRuns(int y) const;
 

@@ -39,4 +39,28 @@ IntRect CutAway(IntRect area, const std::vector<IntRect>& covers) {
     return {e.left, e.top, e.right - e.left, e.bottom - e.top};
 }
 
+std::vector<IntRect> Uncovered(IntRect area, const std::vector<IntRect>& covers) {
+    std::vector<IntRect> parts, next;
+    if (!area.Empty()) parts.push_back(area);
+    for (const IntRect& cover : covers) {
+        if (cover.Empty()) continue;
+        next.clear();
+        for (const IntRect& r : parts) {
+            const int left = std::max(r.x, cover.x), right = std::min(r.x + r.w, cover.x + cover.w);
+            const int top = std::max(r.y, cover.y), bottom = std::min(r.y + r.h, cover.y + cover.h);
+            if (left >= right || top >= bottom) {
+                next.push_back(r);
+                continue;
+            }
+            // Whole-width bands above and below the cover, then what is beside it.
+            if (top > r.y) next.push_back({r.x, r.y, r.w, top - r.y});
+            if (bottom < r.y + r.h) next.push_back({r.x, bottom, r.w, r.y + r.h - bottom});
+            if (left > r.x) next.push_back({r.x, top, left - r.x, bottom - top});
+            if (right < r.x + r.w) next.push_back({right, top, r.x + r.w - right, bottom - top});
+        }
+        parts.swap(next);
+    }
+    return parts;
+}
+
 }  // namespace rt

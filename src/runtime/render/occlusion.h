@@ -13,4 +13,8 @@ namespace rt {
 // a cover in the middle of the area cuts nothing.
 IntRect CutAway(IntRect area, const std::vector<IntRect>& covers);
 
+// What of area no cover hides, as rectangles that do not overlap; a cover in the middle leaves the
+// bands around it. Used where something is painted under every cover, such as the frame's background.
+std::vector<IntRect> Uncovered(IntRect area, const std::vector<IntRect>& covers);
+
 }  // namespace rt

@@ -71,15 +71,17 @@ void AddCovers(const SpriteRenderer& renderer, const FrameMapping& m, const Imag
     }
 }
 
-// Walks from the top drawable down, so each one's clip leaves out what everything above it covers.
-IntRect ClipBehindCovers(std::vector<Drawable>& drawables, const FrameMapping& m, const Image& frame) {
+// Walks from the top drawable down, so each one's clip leaves out what everything above it covers;
+// gives back what the background still shows.
+std::vector<IntRect> ClipBehindCovers(std::vector<Drawable>& drawables, const FrameMapping& m,
+                                      const Image& frame) {
     std::vector<IntRect> covers;
     IntRect clip{0, 0, frame.Width(), frame.Height()};
     for (auto d = drawables.rbegin(); d != drawables.rend(); ++d) {
         d->clip = clip = CutAway(clip, covers);
         if (d->sprite) AddCovers(*d->sprite, m, frame, covers);
     }
-    return CutAway(clip, covers);
+    return Uncovered(CutAway(clip, covers), covers);
 }
 
 std::vector<Drawable> CollectDrawables(Scene& scene) {
@@ -145,7 +147,8 @@ void BlitTurned(const Sprite& sprite, const Transform2D& t, const FrameMapping& 
 void Renderer::Render(Scene& scene, const Camera& camera, float pixelsPerUnit, Image& frame) {
     const FrameMapping mapping = Mapping(camera, pixelsPerUnit, frame.Width(), frame.Height());
     std::vector<Drawable> drawables = CollectDrawables(scene);
-    frame.Fill(ToRgba(camera.background), ClipBehindCovers(drawables, mapping, frame));
+    for (const IntRect& showing : ClipBehindCovers(drawables, mapping, frame))
+        frame.Fill(ToRgba(camera.background), showing);
     for (const Drawable& d : drawables) {
         if (d.clip.Empty()) continue;
         if (d.sprite)
