@@ -4,6 +4,7 @@
 #include "app/gallery.h"
 #include "app/game_app.h"
 #include "app/options.h"
+#include "app/world_map_export.h"
 #include "game/world/quick_start.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
@@ -52,6 +53,11 @@ int main(int argc, char** argv) {
     if (options.checkData) return problems.empty() ? 0 : 1;
     if (!problems.empty()) return 1;
     if (!options.music.empty() || !options.sound.empty()) return RenderAudio(app, options);
+    if (!options.worldMapDir.empty()) {
+        const std::string error = ExportWorldMaps(app.GetScene(), options.worldMapDir, std::cout);
+        if (!error.empty()) std::cerr << "quorvik: --world-map: " << error << '\n';
+        return error.empty() ? 0 : 1;
+    }
     if (options.fightChance) SetFightChanceEverywhere(*options.fightChance);
     if (options.quickStart) {
         if (auto error = QuickStart()) {

@@ -35,6 +35,8 @@ std::string UsageText() {
            "  --quick-start         start exploring at once with a ready party (for development)\n"
            "  --fight-chance N      every region rolls a fight N times in 1001 per step (for soaks)\n"
            "  --gallery DIR         draw every window screen, alert and text page into DIR as PNGs\n"
+           "  --world-map DIR       draw every map whole, its encounters, areas and ships marked, into DIR "
+           "as PNGs\n"
            "  --music NAME / --sound NAME --wav FILE [--seconds N]\n"
            "                        render a tune or a sound through the game's mixer to a WAV file\n";
 }
@@ -90,6 +92,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& optio
             if (!value(options.dumpFile)) return "--dump needs a file";
         } else if (arg == "--data") {
             if (!value(options.dataDir)) return "--data needs a folder";
+        } else if (arg == "--world-map") {
+            if (!value(options.worldMapDir)) return "--world-map needs a folder";
         } else if (arg == "--gallery") {
             if (!value(options.galleryDir)) return "--gallery needs a folder";
         } else if (arg == "--user-dir") {
