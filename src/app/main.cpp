@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <iostream>
 
+#include "app/fight_simulation.h"
 #include "app/gallery.h"
 #include "app/game_app.h"
 #include "app/options.h"
@@ -56,6 +57,13 @@ int main(int argc, char** argv) {
     if (!options.worldMapDir.empty()) {
         const std::string error = ExportWorldMaps(app.GetScene(), options.worldMapDir, std::cout);
         if (!error.empty()) std::cerr << "quorvik: --world-map: " << error << '\n';
+        return error.empty() ? 0 : 1;
+    }
+    if (options.simulateFights) {
+        const FightSimulation simulation{*options.simulateFights, options.simulateRegion,
+                                         options.simulatePartyLevel};
+        const std::string error = SimulateFights(app, simulation, std::cout);
+        if (!error.empty()) std::cerr << "quorvik: --simulate-fights: " << error << '\n';
         return error.empty() ? 0 : 1;
     }
     if (options.fightChance) SetFightChanceEverywhere(*options.fightChance);

@@ -35,6 +35,10 @@ std::string UsageText() {
            "  --quick-start         start exploring at once with a ready party (for development)\n"
            "  --fight-chance N      every region rolls a fight N times in 1001 per step (for soaks)\n"
            "  --gallery DIR         draw every window screen, alert and text page into DIR as PNGs\n"
+           "  --simulate-fights N --region NAME --party-level L\n"
+           "                        fight N random fights of the region with a party of level L, both sides\n"
+           "                        played by the monster AI, and print the win rate, rounds, losses and "
+           "spoils\n"
            "  --world-map DIR       draw every map whole, its encounters, areas and ships marked, into DIR "
            "as PNGs\n"
            "  --music NAME / --sound NAME --wav FILE [--seconds N]\n"
@@ -94,6 +98,15 @@ std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& optio
             if (!value(options.dataDir)) return "--data needs a folder";
         } else if (arg == "--world-map") {
             if (!value(options.worldMapDir)) return "--world-map needs a folder";
+        } else if (arg == "--simulate-fights") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 1) return "--simulate-fights needs a number of fights";
+            options.simulateFights = n;
+        } else if (arg == "--region") {
+            if (!value(options.simulateRegion)) return "--region needs the name of a region";
+        } else if (arg == "--party-level") {
+            if (!value(v) || !ParseNumber(v, options.simulatePartyLevel))
+                return "--party-level needs a level";
         } else if (arg == "--gallery") {
             if (!value(options.galleryDir)) return "--gallery needs a folder";
         } else if (arg == "--user-dir") {

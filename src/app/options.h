@@ -16,7 +16,10 @@ struct AppOptions {
     std::string dataDir;         // "--data"
     std::string userDir;         // "--user-dir": where preferences and saves live
     std::string worldMapDir;  // "--world-map": every map drawn whole, its encounters marked, into this folder
-    std::string galleryDir;   // "--gallery": one screenshot per window screen into this folder
+    std::optional<int> simulateFights;  // "--simulate-fights N" with "--region" and "--party-level"
+    std::string simulateRegion;
+    int simulatePartyLevel = 1;
+    std::string galleryDir;  // "--gallery": one screenshot per window screen into this folder
     std::optional<unsigned long long> seed;
     int width = 288, height = 512;   // "--size WxH": the headless screen or the first window size
     bool checkData = false;          // "--check-data"

@@ -45,6 +45,8 @@ public:
     inline static CombatEncounter* combatEncounter = nullptr;
     inline static std::vector<Combatant*> combatants;
     inline static int selectedCombatantID = 0;
+    // For balancing runs: the party's turns are taken by the AI too, instead of waiting for the keypad.
+    inline static bool partyPlayedByAI = false;
     Combatant* teleportTarget = nullptr;  // chosen in the first step of a teleport
     inline static int attacks = 0;        // left in this turn; below 0 counts as spent
     inline static int moves = 0;

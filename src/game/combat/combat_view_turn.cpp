@@ -99,7 +99,7 @@ void CombatView::DoTurn() {
     combatState = CombatState::Turn;
     if (moves > 0 || attacks > 0) {
         UpdateView();
-        if (combatant->isPlayer()) return;
+        if (combatant->isPlayer() && !partyPlayedByAI) return;
         if (defaultStragetgy && defaultStragetgy->DoTurn(combatant)) return;
     }
     EndCombatant();

@@ -28,6 +28,9 @@ public:
     static void PushLevelUps(Character* character, int oldLevel, int newLevel);
     // The views still open or waiting; closed ones are let go when the next level is gained.
     static const std::vector<std::unique_ptr<LevelUpView>>& Views() { return views; }
+    // Lets go of every view, shown or not, once nothing leads back to them (a balancing run drops its
+    // fights' rewards, and the screens they would have opened, with the rest of the fight).
+    static void Discard() { views.clear(); }
 
 private:
     void Update();
