@@ -9,23 +9,21 @@
 #include "game/views/exploration_view.h"
 #include "game/views/inventory_view.h"
 #include "game/views/select_target_view.h"
+#include "game/world/map_manager.h"
+#include "runtime/tilemap/tilemap.h"
 
-// The quests out in the world need the party's packs (to hand things over and to take rewards) and a
-// way to hand an item over through them as the player does: Give, the receiver, Back.
+// The quests out in the world need the party's packs (to hand things over and to take rewards), a way
+// to hand an item over through them as the player does (Give, the receiver, Back), and the map's ground.
 class FarQuestsFixture : public EncountersFixture {
 protected:
     void SetUp() override {
         EncountersFixture::SetUp();
-        auto& views = scene.Root().AddChild("Views");
-        inventory = &views.AddChild("Inventory").AddComponent<InventoryView>();
-        views.AddChild("Selector").AddComponent<SelectTargetView>();
-        pile = &Made<Character>(views.AddChild("Pile"), "Character");
-        inventory->emptyCharacterForDrop = pile;
-        scene.Activate(views);
+        MakePacks();
+        ground = &world->AddChild("Ground").AddComponent<rt::Tilemap>();
+        MapManager::groundTilemapStatic = ground;
     }
     void TearDown() override {
-        InventoryView::instance = nullptr;
-        SelectTargetView::instance = nullptr;
+        MapManager::groundTilemapStatic = nullptr;
         ExplorationView::instance = nullptr;
         EncountersFixture::TearDown();
     }
@@ -51,6 +49,5 @@ protected:
         return &marker;
     }
 
-    InventoryView* inventory = nullptr;
-    Character* pile = nullptr;
+    rt::Tilemap* ground = nullptr;  // the map's ground, for encounters that change a cell
 };

@@ -144,14 +144,8 @@ class CaveEntranceTest : public FarQuestsFixture {
 protected:
     void SetUp() override {
         FarQuestsFixture::SetUp();
-        ground = &world->AddChild("Ground").AddComponent<rt::Tilemap>();
-        MapManager::groundTilemapStatic = ground;
         mountain.name = "mountains";
         cave.name = "cave";
-    }
-    void TearDown() override {
-        MapManager::groundTilemapStatic = nullptr;
-        FarQuestsFixture::TearDown();
     }
     EncounterMartklifCaveEntrance& MakeCave(rt::SceneObject* target, bool open) {
         auto& object = encounters->AddChild("Cave mouth");
@@ -168,7 +162,6 @@ protected:
     }
     const rt::Tile* Cell() const { return ground->GetTile({6, 2, 0}); }
 
-    rt::Tilemap* ground = nullptr;
     rt::Tile mountain, cave;
 };
 

@@ -16,11 +16,7 @@ class RorricTest : public CombatEncountersTest {
 protected:
     void SetUp() override {
         CombatEncountersTest::SetUp();
-        auto& views = scene.Root().AddChild("Views");
-        inventory = &views.AddChild("Inventory").AddComponent<InventoryView>();
-        views.AddChild("Selector").AddComponent<SelectTargetView>();
-        inventory->emptyCharacterForDrop = &Made<Character>(views.AddChild("Pile"), "Character");
-        scene.Activate(views);
+        MakePacks();
         auto& object = encounters->AddChild("Rorric");
         auto& fight = Made<CombatEncounter>(object, "CombatEncounter");
         fight.enemiesFixed = TwoMonsters();
@@ -36,12 +32,6 @@ protected:
         scene.Activate(object);
         rorric->Reset();
     }
-    void TearDown() override {
-        InventoryView::instance = nullptr;
-        SelectTargetView::instance = nullptr;
-        CombatEncountersTest::TearDown();
-    }
-    InventoryView* inventory = nullptr;
     EncounterRorric* rorric = nullptr;
 };
 

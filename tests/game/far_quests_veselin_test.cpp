@@ -29,8 +29,6 @@ class VeselinTest : public FarQuestsFixture {
 protected:
     void SetUp() override {
         FarQuestsFixture::SetUp();
-        ground = &world->AddChild("Ground").AddComponent<rt::Tilemap>();
-        MapManager::groundTilemapStatic = ground;
         grass.name = "grass";
         shackTile.name = "shack";
         ground->SetTile({8, 3, 0}, &grass);
@@ -57,7 +55,6 @@ protected:
         veselin->Reset();
     }
     void TearDown() override {
-        MapManager::groundTilemapStatic = nullptr;
         CharacterManager::characters.clear();
         FarQuestsFixture::TearDown();
     }
@@ -82,7 +79,6 @@ protected:
     }
     const rt::Tile* ShackCell() const { return ground->GetTile({8, 3, 0}); }
 
-    rt::Tilemap* ground = nullptr;
     rt::Tile grass, shackTile;
     EncounterLoveShack* shack = nullptr;
     EncounterVeselin* veselin = nullptr;
