@@ -136,6 +136,20 @@ TEST_F(MyreneTest, TheBallHandedOverInThePacksReturnsItAndClosingThemEmptyHanded
     EXPECT_TRUE(Current(exploration));
 }
 
+TEST_F(MyreneTest, ABallLostAfterTheFrogPrinceWasBeatenIsBackWithHimSoTheStoryCanStillEnd) {
+    myrene->state(S::accepted);
+    frog->state(S::done);
+    CarryBall();
+    Open(*myrene);
+    EXPECT_EQ(frog->state(), S::done);
+    GameManager::PopView();
+
+    hero->RemoveItemsNamed("Golden ball", true);
+    Open(*myrene);
+    EXPECT_EQ(frog->state(), S::none);
+    EXPECT_TRUE(frog->Object().ActiveSelf());
+}
+
 TEST_F(MyreneTest, AWellWithoutATargetIsAnAuthoringError) {
     EXPECT_EQ(AuthoringErrorOf([&] { MakeWell(nullptr); }), "No target for portal Well");
 }

@@ -6,6 +6,7 @@
 #include "game/encounters/quest/far/far_screen.h"
 #include "game/managers/text_container.h"
 #include "game/rules/items/item.h"
+#include "game/world/party.h"
 
 using S = EncounterState;
 
@@ -47,6 +48,7 @@ void EncounterMyrene::Show() {
             far_screen::Only4(TextContainer::ButtonOK);
             break;
         case S::accepted:
+            RecoverLostBall();
             far_screen::Begin(textInStateAcepted);
             far_screen::ItemsExit();
             break;
@@ -65,6 +67,14 @@ void EncounterMyrene::Show() {
             break;
     }
     encounter_screen::Figure(kMyreneFigure, spriteMyrene);
+}
+
+// A ball dropped or sold after the frog prince was beaten would end her story for good; he has fished
+// it out of the pool again and waits there once more.
+void EncounterMyrene::RecoverLostBall() {
+    if (!encounterFrogPrince || encounterFrogPrince->state() != S::done) return;
+    if (Party::instance && itemGoldenBall && Party::instance->HasItem(itemGoldenBall)) return;
+    encounterFrogPrince->state(S::none);
 }
 
 void EncounterMyrene::Accept() {

@@ -50,4 +50,5 @@ protected:
 
 private:
     void Accept();
+    void RecoverLostBall();
 };
