@@ -319,6 +319,16 @@ TEST_F(FarQuests, RorricIsFreedFromHisSkeletonsAndLeavesHisThings) {
     ASSERT_NO_FATAL_FAILURE(Press(6));
     EXPECT_EQ(View(), "ExplorationView");
     EXPECT_FALSE(OnTheMap("Rorric"));
+
+    // The ferryman rows back to the pier, and out again: the isle stays within reach without the smack.
+    ASSERT_NO_FATAL_FAILURE(Presses("7 7 7 3"));
+    ASSERT_NO_FATAL_FAILURE(OpenHere(T::ButtonGo));
+    ASSERT_NO_FATAL_FAILURE(Press(4));
+    EXPECT_EQ(PartyCell(), Coast(13, 15));
+    ASSERT_NO_FATAL_FAILURE(Press(5));
+    ASSERT_NO_FATAL_FAILURE(OpenHere(T::ButtonGo));
+    ASSERT_NO_FATAL_FAILURE(Press(4));
+    EXPECT_EQ(PartyCell(), Coast(27, 10));
 }
 
 TEST_F(FarQuests, TheCaveMouthLeadsUnderTheMountainAndTheTunnelBackOut) {
