@@ -3,11 +3,13 @@
 // check and a normal start must each stop with exit code 1 and one line naming the file and the place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "e2e/game_run.h"
 #include "runtime/graphics/png_io.h"
@@ -18,7 +20,16 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-const char* const kUsedByEveryMap = " (used by maps/country.tmj, maps/dungeon.tmj, maps/town.tmj)";
+// Every map of the content names the world's tilesets, so a broken tileset names them all.
+std::string UsedByEveryMap() {
+    std::vector<std::string> maps;
+    for (const auto& entry : fs::directory_iterator(QUORVIK_SOURCE_DIR "/data/maps"))
+        if (entry.path().extension() == ".tmj") maps.push_back("maps/" + entry.path().filename().string());
+    std::sort(maps.begin(), maps.end());
+    std::string text = " (used by ";
+    for (size_t k = 0; k < maps.size(); ++k) text += (k ? ", " : "") + maps[k];
+    return text + ")";
+}
 
 void Replace(const fs::path& file, const std::string& from, const std::string& to) {
     ASSERT_TRUE(ReplaceInFile(file, from, to)) << file << " has no " << from;
@@ -152,7 +163,7 @@ const Malformed kCases[] = {
     {"MapIsAFolder", [](auto& d) { Folder(d / "maps/town.tmj"); },
      "maps/town.tmj: is a folder where a file belongs"},
     {"TilesetIsAFolder", [](auto& d) { Folder(d / "maps/world.tsj"); },
-     "maps/world.tsj: is a folder where a file belongs" + std::string(kUsedByEveryMap)},
+     "maps/world.tsj: is a folder where a file belongs" + UsedByEveryMap()},
     {"SoundsAreAFolder", [](auto& d) { Folder(d / "audio/sounds.json"); },
      "{data}/audio/sounds.json: is a folder where a file belongs"},
     {"InstrumentsAreAFolder", [](auto& d) { Folder(d / "audio/instruments.mml"); },
@@ -162,7 +173,7 @@ const Malformed kCases[] = {
     {"MapNumberOverflows", [](auto& d) { Prefix(d / "maps/town.tmj", "\"huge\": 1e400"); },
      "maps/town.tmj:1:10: not valid JSON: number overflow parsing '1e400'"},
     {"TilesetNumberOverflows", [](auto& d) { Prefix(d / "maps/world.tsj", "\"huge\": 1e400"); },
-     "maps/world.tsj:1:10: not valid JSON: number overflow parsing '1e400'" + std::string(kUsedByEveryMap)},
+     "maps/world.tsj:1:10: not valid JSON: number overflow parsing '1e400'" + UsedByEveryMap()},
     {"SoundNumberOverflows", [](auto& d) { Prefix(d / "audio/sounds.json", "\"huge\": 1e400"); },
      "{data}/audio/sounds.json:1:10: not valid JSON: number overflow parsing '1e400'"},
     {"SceneNumberOverflows", [](auto& d) { Prefix(d / "scenes/world.json", "\"huge\": 1e400"); },
@@ -225,7 +236,7 @@ const Malformed kCases[] = {
     {"TilePictureTooLarge", [](auto& d) { WriteBytes(d / "art/tiles/world.png", BlankPng(8192, 8192)); },
      "maps/world.tsj: tileset 'world': tile 0: picture 'art/tiles/world.png' cannot be loaded: "
      "'{data}/art/tiles/world.png' is 8192 x 8192 pixels, more than the 1024 x 1024 allowed" +
-         std::string(kUsedByEveryMap)},
+         UsedByEveryMap()},
     {"SamplePictureTooLarge",
      [](auto& d) { WriteBytes(d / "art/windows/samples/icon_bow.png", BlankPng(8192, 8192)); },
      "picture 'art/windows/samples/icon_bow.png' cannot be loaded: '{data}/art/windows/samples/icon_bow.png' "
@@ -244,7 +255,7 @@ const Malformed kCases[] = {
 
     // Errors that name their culprit once.
     {"MissingTileset", [](auto& d) { fs::remove(d / "maps/world.tsj"); },
-     "maps/world.tsj: cannot open the file" + std::string(kUsedByEveryMap)},
+     "maps/world.tsj: cannot open the file" + UsedByEveryMap()},
     {"MissingInstruments", [](auto& d) { fs::remove(d / "audio/instruments.mml"); },
      "{data}/audio/instruments.mml: cannot open the file"},
     {"SceneSyntaxError", [](auto& d) { Replace(d / "scenes/world.json", "{", "{,"); },

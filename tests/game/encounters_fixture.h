@@ -12,6 +12,8 @@
 #include "game/managers/text_container.h"
 #include "game/rules/character.h"
 #include "game/rules/items/item.h"
+#include "game/views/inventory_view.h"
+#include "game/views/select_target_view.h"
 #include "game/windows_fixture.h"
 #include "game/world/map_manager.h"
 #include "game/world/party.h"
@@ -57,6 +59,8 @@ protected:
     }
 
     void TearDown() override {
+        InventoryView::instance = nullptr;
+        SelectTargetView::instance = nullptr;
         GameManager::view = nullptr;
         GameManager::explorationView = nullptr;
         Party::instance = nullptr;
@@ -98,6 +102,17 @@ protected:
         Character& companion = MakeCharacter(name);
         partyObject->AddToParty(&companion);
         return companion;
+    }
+
+    // The inventory screen and its target selector, which encounters open to trade, loot and hand
+    // things over, with the pile character that holds a shop's wares or a loot.
+    void MakePacks() {
+        auto& views = scene.Root().AddChild("Views");
+        inventory = &views.AddChild("Inventory").AddComponent<InventoryView>();
+        selector = &views.AddChild("Selector").AddComponent<SelectTargetView>();
+        pile = &Made<Character>(views.AddChild("Pile"), "Character");
+        inventory->emptyCharacterForDrop = pile;
+        scene.Activate(views);
     }
 
     Item& MakeTemplate(const std::string& name) {
@@ -149,4 +164,7 @@ protected:
     Character* hero = nullptr;
     Party* partyObject = nullptr;
     ExplorationStandIn exploration;
+    InventoryView* inventory = nullptr;  // with MakePacks
+    SelectTargetView* selector = nullptr;
+    Character* pile = nullptr;
 };

@@ -17,16 +17,9 @@ class ServicesTest : public EncountersFixture {
 protected:
     void SetUp() override {
         EncountersFixture::SetUp();
-        auto& views = scene.Root().AddChild("Views");
-        inventory = &views.AddChild("Inventory").AddComponent<InventoryView>();
-        selector = &views.AddChild("Selector").AddComponent<SelectTargetView>();
-        pile = &Made<Character>(views.AddChild("Pile"), "Character");
-        inventory->emptyCharacterForDrop = pile;
-        scene.Activate(views);
+        MakePacks();
     }
     void TearDown() override {
-        InventoryView::instance = nullptr;
-        SelectTargetView::instance = nullptr;
         DataManager::iconMagic = nullptr;
         EncountersFixture::TearDown();
     }
@@ -35,10 +28,6 @@ protected:
         for (const Character* c : characters) names.push_back(c ? c->characterName : "-");
         return names;
     }
-
-    InventoryView* inventory = nullptr;
-    SelectTargetView* selector = nullptr;
-    Character* pile = nullptr;
 };
 
 // The Crooked Lantern with Ann, Bob and Cid staying, each at home there; its picture sits on the map.

@@ -17,12 +17,7 @@ class TreasureTest : public EncountersFixture {
 protected:
     void SetUp() override {
         EncountersFixture::SetUp();
-        auto& views = scene.Root().AddChild("Views");
-        inventory = &views.AddChild("Inventory").AddComponent<InventoryView>();
-        views.AddChild("Selector").AddComponent<SelectTargetView>();
-        pile = &Made<Character>(views.AddChild("Pile"), "Character");
-        inventory->emptyCharacterForDrop = pile;
-        scene.Activate(views);
+        MakePacks();
         chest = &MakeEncounter<EncounterTreasure>("EncounterTreasure", "Chest");
         chest->text = "An old sea chest, its lock rusted through.";
         chest->gold = 40;
@@ -30,11 +25,6 @@ protected:
         chest->lootSprite = Picture("chest");
         chest->items = {&MakeTemplate("Dagger"), &MakeTemplate("Potion")};
         chest->Reset();
-    }
-    void TearDown() override {
-        InventoryView::instance = nullptr;
-        SelectTargetView::instance = nullptr;
-        EncountersFixture::TearDown();
     }
     void Loot() {
         Open(*chest);
@@ -51,8 +41,6 @@ protected:
         return names;
     }
 
-    InventoryView* inventory = nullptr;
-    Character* pile = nullptr;
     EncounterTreasure* chest = nullptr;
 };
 

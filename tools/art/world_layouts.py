@@ -162,6 +162,56 @@ def dungeon():
     return s
 
 
+def isles():
+    """The coast beyond the southern beach and the islands off it, reached only by ship."""
+    s = Sketch(40, 30, "=")
+    s.rect(0, 0, 14, 30, ".")
+    s.scatter(0, 0, 14, 30, "....,..t", 30)
+    s.scatter(0, 0, 14, 6, "MMhMAM", 31)
+    s.put(6, 5, "C")
+    s.put(6, 6, ".")
+    s.scatter(8, 17, 5, 4, "TtT.", 32)
+    s.rect(14, 0, 4, 30, "~")
+    s.rect(12, 0, 2, 30, "b")
+    # The road down the coast from the path to the country, past the hamlet to the old keep.
+    s.path([(1, 14), (10, 14), (10, 24), (4, 24)], "R")
+    s.path([(8, 7), (8, 14)], "R")
+    for x, y, w, roof, door in ((3, 11, 3, "^", 1), (7, 11, 2, "&", 0)):
+        s.house(x, y, w, roof, door)
+    s.put(5, 9, "o")
+    s.rect(11, 15, 1, 1, "R")
+    s.rect(12, 15, 5, 1, "p")
+    # The keep where Mladen ends up: a ring of wall with a gate onto the road.
+    s.frame(1, 25, 5, 5, "W")
+    s.rect(2, 26, 3, 3, "_")
+    s.put(3, 25, "G")
+    # Rorric's isle to the north-east and a bare islet to the south-east.
+    s.rect(24, 3, 11, 9, "~")
+    s.rect(25, 4, 9, 7, "b")
+    s.rect(26, 5, 7, 5, ".")
+    s.scatter(26, 5, 7, 5, "hh.t.", 33)
+    s.rect(29, 19, 7, 6, "~")
+    s.rect(30, 20, 5, 4, "b")
+    s.rect(31, 21, 3, 2, ":")
+    return s
+
+
+def underground():
+    """The caverns below the coast: the well's shaft, the frog prince's pool, the tunnel to the cave."""
+    s = Sketch(24, 16, "#")
+    s.rect(2, 2, 6, 5, "f")
+    s.put(3, 2, "<")
+    s.path([(5, 7), (5, 10)], "f")
+    s.rect(3, 10, 11, 4, "f")
+    s.rect(6, 11, 5, 2, "~")
+    s.path([(14, 12), (20, 12), (20, 4)], "f")
+    s.rect(18, 2, 4, 3, "f")
+    s.put(21, 2, "<")
+    s.put(19, 9, "i")
+    s.put(2, 9, "i")
+    return s
+
+
 # name: (sketch, default region mark, [(mark, x, y, w, h)], [(area name, x, y, w, h, damage)])
 MAPS = {
     "town": (town, "region_country", [("region_town", 4, 4, 22, 18)], [("Marsh", 0, 9, 3, 5, 1)]),
@@ -170,4 +220,6 @@ MAPS = {
                 [("region_town", 7, 17, 4, 4), ("region_wilds", 26, 10, 22, 23), ("region_highlands", 26, 0, 22, 10)],
                 [("Bog", 40, 26, 6, 5, 1)]),
     "dungeon": (dungeon, "region_dungeon", [], []),
+    "isles": (isles, "region_country", [], []),
+    "underground": (underground, "region_dungeon", [], []),
 }

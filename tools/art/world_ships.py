@@ -29,6 +29,13 @@ SHIPS = {
          "[GOLD] gold, not a copper less. A cog is no rowing boat.",
          None),
     ],
+    "isles": [
+        ("Fishing smack", (17, 15), "longboat", 15,
+         "She smells of herring and she leaks a little, but she floats. [GOLD] gold and she is yours. "
+         "Will you take her?",
+         "[GOLD] gold for the smack. The herring are not for sale either.",
+         None),
+    ],
 }
 
 

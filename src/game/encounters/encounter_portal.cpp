@@ -3,27 +3,19 @@
 
 #include "game/console/quorvik_engine.h"
 #include "game/encounters/encounter_screen.h"
+#include "game/encounters/portal_trip.h"
 #include "game/managers/text_container.h"
 #include "game/views/exploration_view.h"
-#include "game/world/map.h"
-#include "game/world/map_manager.h"
-#include "game/world/party.h"
-#include "runtime/core/errors.h"
 #include "runtime/scene/scene_object.h"
 
 void EncounterPortal::Describe(rt::FieldSet<EncounterPortal>& fields) {
     fields.Add("bannerText", &EncounterPortal::bannerText)
         .Add("text", &EncounterPortal::text)
-        .Add("target", &EncounterPortal::target)
-        .Add("vingnette", &EncounterPortal::vingnette)
-        .Add("respawnPosition", &EncounterPortal::respawnPosition)
-        .Add("shipRespawnPosition", &EncounterPortal::shipRespawnPosition)
-        .Add("newMap", &EncounterPortal::newMap);
+        .Add("vingnette", &EncounterPortal::vingnette);
+    portal_trip::Describe(fields);
 }
 
-void EncounterPortal::Started() {
-    if (!target) throw rt::AuthoringError("No target for portal " + Object().Name());
-}
+void EncounterPortal::Started() { portal_trip::RequireTarget(target, Object()); }
 
 // Standing on a portal names the place it leads to.
 std::optional<std::string> EncounterPortal::ExplorationButtonText() {
@@ -45,17 +37,4 @@ void EncounterPortal::OnButton(int buttonNumber) {
     if (buttonNumber == 4 || buttonNumber == 6) Close();
 }
 
-// The map changes first, so the party arrives on a map that is already lit (or dark) as it should be.
-// A portal without a new ship respawn point leaves the ship's where it was.
-void EncounterPortal::Go() {
-    if (newMap) MapManager::SetMap(newMap);
-    Party& party = *Party::instance;
-    const rt::Vec3 destination = target ? target->WorldPosition() : rt::Vec3{};
-    if (!respawnPosition) {
-        party.Portal(destination);
-        return;
-    }
-    const rt::Vec3 shipRespawn =
-        shipRespawnPosition ? shipRespawnPosition->WorldPosition() : party.shipRespawnPosition;
-    party.Portal(destination, respawnPosition->WorldPosition(), shipRespawn);
-}
+void EncounterPortal::Go() { portal_trip::Go(newMap, target, respawnPosition, shipRespawnPosition); }

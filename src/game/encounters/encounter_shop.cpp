@@ -7,7 +7,6 @@
 #include "game/managers/text_container.h"
 #include "game/rules/character.h"
 #include "game/rules/items/item.h"
-#include "game/rules/rules_ranges.h"
 #include "game/views/exploration_view.h"
 #include "game/views/inventory_view.h"
 #include "game/world/map.h"
@@ -18,18 +17,6 @@ namespace {
 // A trader who knows the gold touch deals at the items' full value both ways.
 constexpr int kMidasRate = 100;
 }  // namespace
-
-void EncounterShop::Describe(rt::FieldSet<EncounterShop>& fields) {
-    using E = EncounterShop;
-    fields.Add("shopName", &E::shopName)
-        .Add("level", &E::level, rules_range::kLevel)
-        .Add("groups", &E::groups)
-        .Add("buyRate", &E::buyRate, rules_range::kPercent)
-        .Add("sellRate", &E::sellRate, rules_range::kPercent)
-        .Add("shopkeeperSprite", &E::shopkeeperSprite)
-        .Add("vignette", &E::vignette)
-        .Add("map", &E::map);
-}
 
 void EncounterShop::Started() {
     if (map) map->AddShop(this);
