@@ -14,6 +14,7 @@
 #include "game/encounters/encounter_shop.h"
 #include "game/encounters/encounter_shrine.h"
 #include "game/encounters/encounter_treasure.h"
+#include "game/encounters/end/end_components.h"
 #include "runtime/scene/component_registry.h"
 
 void RegisterEncounterComponents(rt::ComponentRegistry& registry) {
@@ -30,4 +31,5 @@ void RegisterEncounterComponents(rt::ComponentRegistry& registry) {
     registry.Register<EncounterFixedCombat>("EncounterFixedCombat");
     registry.Register<EncounterFixedCombatExtended>("EncounterFixedCombatExtended");
     registry.Register<EncounterRandomCombat>("EncounterRandomCombat");
+    RegisterEndSequenceComponents(registry);
 }
