@@ -172,7 +172,7 @@ def secrets():
 def credits():
     """The night sky over the sleeping town, for the names of those who made it."""
     c = Canvas(WIDTH, HEIGHT)
-    _sky(c, 40, top_colour="black", low_colour="darkblue")
+    _sky(c, 42, top_colour="black", low_colour="darkblue")
     _stars(c, 36, 23, 0.03)
     _disc(c, 20, 12, 6, "yellow")
     _disc(c, 23, 10, 5, "black")
