@@ -89,7 +89,7 @@ TEST_F(CreationE2E, ANewAdventurerIsMadeOnTheKeypadNamedOnTheKeyboardSavedAndLoa
 
     EXPECT_EQ(game.Dump("first.json")["view"], "TitleView");
     EXPECT_EQ(Labels(game.Dump("first.json")),
-              (std::vector<std::string>{"New", "", "", "", "", "", "Options", "", ""}));  // nothing to load
+              (std::vector<std::string>{"New", "", "", "", "", "Codex", "Options", "", ""}));  // nothing to load
     const auto slot = game.Dump("slot.json"), second = game.Dump("slot_second.json");
     EXPECT_EQ(slot["view"], "StartGameView");
     EXPECT_EQ(MainText(slot), "Select a save slot!");
