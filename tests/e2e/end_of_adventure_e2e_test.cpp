@@ -5,25 +5,13 @@
 // QUORVIK_SHOTS naming a folder, every screen is kept as a picture.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "e2e/game_run.h"
+#include "e2e/recorded_run.h"
 
 namespace {
-
-std::string MainText(const nlohmann::json& dump) {
-    const char* const path = "/WindowScreen/MainText/Text";
-    return dump["texts"].contains(path) ? dump["texts"][path].get<std::string>() : "";
-}
-
-std::vector<std::string> Labels(const nlohmann::json& dump) {
-    std::vector<std::string> labels;
-    for (const auto& button : dump["buttons"]) labels.push_back(button["label"].get<std::string>());
-    return labels;
-}
 
 std::vector<int> PartyCell(const nlohmann::json& dump) {
     return {dump["world"]["party"][0].get<int>(), dump["world"]["party"][1].get<int>()};
@@ -35,26 +23,9 @@ const char* const kToTheGate = "1 1 1 1 1 1 1";
 const char* const kToTheBridge = "5 5 5 5 5";
 const char* const kToTheCrossroads = "5 7 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5";
 
-class EndOfAdventureE2E : public ::testing::Test {
+class EndOfAdventureE2E : public RecordedRun {
 protected:
-    std::string Record(const std::string& screen) {
-        screens.push_back(screen);
-        return "wait 1\ndump " + game.Path(screen + ".json").string() + "\nwait 1\nscreenshot " +
-               game.Path(screen + ".png").string() + "\nwait 1\n";
-    }
-    void KeepShots() const {
-        const char* keep = std::getenv("QUORVIK_SHOTS");
-        if (!keep || !*keep) return;
-        std::filesystem::create_directories(keep);
-        for (const std::string& screen : screens)
-            std::filesystem::copy_file(game.Path(screen + ".png"),
-                                       std::filesystem::path(keep) / ("end_" + screen + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-    }
     nlohmann::json Dump(const std::string& screen) const { return game.Dump(screen + ".json"); }
-
-    GameRun game;
-    std::vector<std::string> screens;
 };
 
 TEST_F(EndOfAdventureE2E, FromTheTitleThroughTheCodexANewGameAndTheEpilogueBackToTheTitle) {
@@ -80,7 +51,7 @@ TEST_F(EndOfAdventureE2E, FromTheTitleThroughTheCodexANewGameAndTheEpilogueBackT
     const auto data = game.CopyDataWithFightChance(0);
     ASSERT_EQ(game.Run("--seed 5 --script " + game.Path("script.txt").string(), data.string()), 0)
         << game.Output();
-    KeepShots();
+    KeepShots("QUORVIK_SHOTS", "end_");
 
     EXPECT_EQ(Labels(Dump("title")),
               (std::vector<std::string>{"New", "", "", "", "", "Codex", "Options", "", ""}));

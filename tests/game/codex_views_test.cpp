@@ -5,6 +5,7 @@
 #include "game/journal_note.h"
 #include "game/managers/game_manager.h"
 #include "game/persistence/save_manager.h"
+#include "game/stand_in_view.h"
 #include "game/views/alert_view.h"
 #include "game/views/bestiary_view.h"
 #include "game/views/codex_view.h"
@@ -16,19 +17,6 @@
 namespace {
 
 using Labels = std::vector<std::string>;
-
-// A view that stands below the pages: it only notes when it is current again.
-class Below : public IView {
-public:
-    void StartView(IView* lastview) override { lastView = lastview; }
-    IView* EndView() override { return lastView ? lastView : this; }
-    void SetActive(bool act) override {
-        if (act) ++reactivated;
-    }
-    void OnButton(int) override {}
-    IView* lastView = nullptr;
-    int reactivated = 0;
-};
 
 class CodexViewsTest : public WindowsFixture {
 protected:
@@ -78,7 +66,7 @@ protected:
 
     AlertView* alert = nullptr;
     InfoView* info = nullptr;
-    Below home, title;
+    ChainedView home, title;
     std::vector<JournalNote*> notes;
 };
 

@@ -10,6 +10,7 @@
 #include "game/managers/view_window_manager.h"
 #include "game/persistence/save_manager.h"
 #include "game/views/info_view.h"
+#include "game/views/page_exit.h"
 
 using T = TextContainer;
 
@@ -85,15 +86,8 @@ void BestiaryView::OnButton(int buttonNumber) {
         case 4:
             ShowInfo();
             break;
-        case 6:
-            if (!exitView) break;
-            lastView = exitView;
-            GameManager::PopView();
-            break;
-        case 8:
-            GameManager::PopView();
-            break;
         default:
+            LeavePage(buttonNumber, exitView, lastView);
             break;
     }
 }
