@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The whole life of one adventure played on the keypad: the title and its codex, a new adventurer, the
-// walk out of town to the signpost east of the crossroads, the epilogue and the credits, and the
-// title again, from which the save made at the end loads one step short of the signpost. With
-// QUORVIK_SHOTS naming a folder, every screen is kept as a picture.
+// The whole life of one adventure played on the keypad: the title and its codex with the bestiary of an
+// earlier game, a new adventurer, the walk out of town to the signpost east of the crossroads, the epilogue
+// and the credits, and the title again, from which the save made at the end loads one step short of the
+// signpost. With QUORVIK_SHOTS naming a folder, every screen is kept as a picture.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "e2e/recorded_run.h"
+#include "game/persistence/bestiary_file.h"
 
 namespace {
 
@@ -32,7 +34,8 @@ TEST_F(EndOfAdventureE2E, FromTheTitleThroughTheCodexANewGameAndTheEpilogueBackT
     std::string script = Record("title");
     script += "press 5\n" + Record("codex");
     script += "press 7 7 4\n" + Record("bestiary");
-    script += "press 8\n" + Record("codex_again");
+    script += "press 7 4\n" + Record("leech");
+    script += "press 4 8\n" + Record("codex_again");
     script += "press 1 1 4\n" + Record("attributes");
     script += "press 7\n" + Record("accuracy");
     script += "press 6\n" + Record("title_again");
@@ -49,6 +52,10 @@ TEST_F(EndOfAdventureE2E, FromTheTitleThroughTheCodexANewGameAndTheEpilogueBackT
     script += "press 2\npress 2\n" + Record("loaded");
     game.Write("script.txt", script);
     const auto data = game.CopyDataWithFightChance(0);
+    const auto beaten = EncodeBestiary({"Goblin", "Mire Leech"});  // in an earlier game
+    ASSERT_TRUE(beaten.ok());
+    std::ofstream(game.Path("user/bestiary.dat"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(beaten->data()), static_cast<std::streamsize>(beaten->size()));
     ASSERT_EQ(game.Run("--seed 5 --script " + game.Path("script.txt").string(), data.string()), 0)
         << game.Output();
     KeepShots("QUORVIK_SHOTS", "end_");
@@ -62,8 +69,13 @@ TEST_F(EndOfAdventureE2E, FromTheTitleThroughTheCodexANewGameAndTheEpilogueBackT
         << MainText(codex);
     const auto bestiary = Dump("bestiary");
     EXPECT_EQ(bestiary["view"], "BestiaryView");
-    EXPECT_NE(MainText(bestiary).find("still empty"), std::string::npos);
-    EXPECT_EQ(Labels(bestiary), (std::vector<std::string>{"", "", "", "", "", "", "Exit", "", "Back"}));
+    EXPECT_EQ(bestiary["texts"]["/WindowScreen/Line0/Text"], "Goblin");
+    EXPECT_EQ(bestiary["texts"]["/WindowScreen/Line1/Text"], "Mire Leech");
+    EXPECT_EQ(Labels(bestiary),
+              (std::vector<std::string>{"", "", "", "", "Info", "", "Exit", "Down", "Back"}));
+    const auto leech = Dump("leech");
+    EXPECT_EQ(leech["view"], "InfoView");
+    EXPECT_NE(leech.dump().find("Mire Leech"), std::string::npos);
     EXPECT_EQ(Dump("codex_again")["view"], "CodexView");
     EXPECT_EQ(Dump("attributes")["view"], "TextListView");
     EXPECT_NE(MainText(Dump("attributes")).find("Strength"), std::string::npos);
