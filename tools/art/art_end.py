@@ -10,7 +10,7 @@ import math
 
 from art_icons import from_map
 from art_tiles import noise
-from art_vignettes import _field, _pine, _ridge, _sky, _tree
+from art_vignettes import _field, _ridge, _sky, _tree
 from canvas import Canvas, dither_on
 
 WIDTH, HEIGHT = 128, 48
@@ -142,10 +142,10 @@ def highlands():
         if top < 18:
             c.vline(x, top, min(top + 2, 29), "white")
     _ridge(c, 30, 5, "darkgreen", 0.05, 2.2)
-    _field(c, 32, "darkgreen", "green", 0.15, 13)
+    _field(c, 32, "green", "darkgreen", 0.15, 13)
     _road(c, 32, 84)
-    for x in (12, 24, 104, 116):
-        _pine(c, x, 38, 12)
+    for x in (12, 26, 102, 116):
+        _tree(c, x, 38, 5, light="darkgreen", dark="black")
     return c
 
 
@@ -160,9 +160,10 @@ def secrets():
     for x in (40, 60):
         c.rect(x, 12, 3, 26, "yellow")
         c.vline(x + 2, 12, 37, "brown")
-    for k in range(12):
-        c.set(42 + k, 12 - int(4 * math.sin(k / 11 * math.pi)), "yellow")
-        c.set(42 + k, 13 - int(4 * math.sin(k / 11 * math.pi)), "brown")
+    for k in range(18):
+        rise = int(4 * math.sin(k / 17 * math.pi))
+        c.set(42 + k, 12 - rise, "yellow")
+        c.set(42 + k, 13 - rise, "brown")
     c.rect(86, 22, 8, 14, "lightblue")
     c.frame(85, 21, 10, 16, "lightgray")
     c.vline(88, 24, 33, "white")
