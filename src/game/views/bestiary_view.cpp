@@ -10,6 +10,7 @@
 #include "game/managers/view_window_manager.h"
 #include "game/persistence/save_manager.h"
 #include "game/views/info_view.h"
+#include "game/views/list_index.h"
 #include "game/views/page_exit.h"
 
 using T = TextContainer;
@@ -30,9 +31,7 @@ void BestiaryView::SetActive(bool act) {
 
 // The names were read when the view opened, so the creature is looked up by its place in the list.
 Creature* BestiaryView::Selected() const {
-    if (!SaveManager::bestiary || selected < 0 || selected >= static_cast<int>(SaveManager::bestiary->size()))
-        return nullptr;
-    return (*SaveManager::bestiary)[selected];
+    return SaveManager::bestiary ? EntryAt(*SaveManager::bestiary, selected) : nullptr;
 }
 
 void BestiaryView::UpdateView() {

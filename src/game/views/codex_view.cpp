@@ -8,6 +8,7 @@
 #include "game/managers/text_container.h"
 #include "game/managers/view_window_manager.h"
 #include "game/views/bestiary_view.h"
+#include "game/views/list_index.h"
 #include "game/views/text_list_view.h"
 #include "runtime/scene/scene_object.h"
 
@@ -81,7 +82,7 @@ void CodexView::OnButton(int buttonNumber) {
     switch (buttonNumber) {
         case 1:
         case 7:
-            selected = ((selected + (buttonNumber == 1 ? -1 : 1)) % count + count) % count;
+            selected = WrapIndex(selected + (buttonNumber == 1 ? -1 : 1), count);
             UpdateView();
             break;
         case 4:

@@ -8,6 +8,7 @@
 #include "game/managers/text_container.h"
 #include "game/managers/view_window_manager.h"
 #include "game/views/alert_view.h"
+#include "game/views/list_index.h"
 #include "runtime/scene/scene_object.h"
 
 using T = TextContainer;
@@ -46,10 +47,7 @@ void JournalView::SetActive(bool act) {
     if (act) UpdateView();
 }
 
-IJournalEntry* JournalView::Selected() const {
-    if (selected < 0 || selected >= static_cast<int>(activejournalEntries.size())) return nullptr;
-    return activejournalEntries[selected];
-}
+IJournalEntry* JournalView::Selected() const { return EntryAt(activejournalEntries, selected); }
 
 void JournalView::UpdateView() {
     IJournalEntry* entry = Selected();
@@ -83,7 +81,7 @@ void JournalView::OnButton(int buttonNumber) {
         case 1:
         case 7:
             if (count < 2) break;
-            selected = ((selected + (buttonNumber == 1 ? -1 : 1)) % count + count) % count;
+            selected = WrapIndex(selected + (buttonNumber == 1 ? -1 : 1), count);
             UpdateView();
             break;
         case 4:
