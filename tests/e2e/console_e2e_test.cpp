@@ -10,7 +10,7 @@ std::string Text(const nlohmann::json& dump, const std::string& path) {
     return dump["texts"].contains(path) ? dump["texts"][path].get<std::string>() : "";
 }
 
-TEST(ConsoleE2E, StartsOnTheTitleWithNewAndOptionsAndNothingToLoad) {
+TEST(ConsoleE2E, StartsOnTheTitleWithNewCodexAndOptionsAndNothingToLoad) {
     GameRun game;
     ASSERT_EQ(game.Run("--frames 3 --screenshot " + game.Path("out.png").string() + " --dump " +
                        game.Path("out.json").string()),
@@ -20,7 +20,7 @@ TEST(ConsoleE2E, StartsOnTheTitleWithNewAndOptionsAndNothingToLoad) {
     EXPECT_EQ(dump["view"], "TitleView");
     ASSERT_EQ(dump["buttons"].size(), 9u);
     for (int k = 0; k < 9; ++k) {
-        const std::string label = k == 0 ? "New" : k == 6 ? "Options" : "";
+        const std::string label = k == 0 ? "New" : k == 5 ? "Codex" : k == 6 ? "Options" : "";
         EXPECT_EQ(dump["buttons"][k]["label"], label) << k;
         EXPECT_EQ(dump["buttons"][k]["active"].get<bool>(), !label.empty()) << k;
     }

@@ -6,15 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "e2e/game_run.h"
+#include "e2e/recorded_run.h"
 #include "runtime/graphics/png_io.h"
 
 namespace {
-
-std::string MainText(const nlohmann::json& dump) {
-    const char* const path = "/WindowScreen/MainText/Text";
-    return dump["texts"].contains(path) ? dump["texts"][path].get<std::string>() : "";
-}
 
 bool AnyTextHas(const nlohmann::json& dump, const std::string& part) {
     for (const auto& [path, text] : dump["texts"].items())
@@ -30,33 +25,11 @@ nlohmann::json WindowTexts(const nlohmann::json& dump) {
     return texts;
 }
 
-std::vector<std::string> Labels(const nlohmann::json& dump) {
-    std::vector<std::string> labels;
-    for (const auto& button : dump["buttons"]) labels.push_back(button["label"].get<std::string>());
-    return labels;
-}
-
 // A new game through the real keypad and keyboard, one screen after another, each recorded as a
 // dump and a screenshot in frames of their own. QUORVIK_E2E_SHOTS=DIR keeps the screenshots.
-class CreationE2E : public ::testing::Test {
+class CreationE2E : public RecordedRun {
 protected:
-    std::string Record(const std::string& screen) {
-        screens.push_back(screen);
-        return "wait 1\ndump " + game.Path(screen + ".json").string() + "\nwait 1\nscreenshot " +
-               game.Path(screen + ".png").string() + "\nwait 1\n";
-    }
-    void KeepShots() const {
-        const char* keep = std::getenv("QUORVIK_E2E_SHOTS");
-        if (!keep) return;
-        std::filesystem::create_directories(keep);
-        for (const std::string& screen : screens)
-            std::filesystem::copy_file(game.Path(screen + ".png"),
-                                       std::filesystem::path(keep) / (screen + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-    }
-
-    GameRun game;
-    std::vector<std::string> screens;
+    void KeepShots() const { RecordedRun::KeepShots("QUORVIK_E2E_SHOTS"); }
 };
 
 // The whole front door: title, slot, the three creation screens, the town, a save, the options' way
@@ -88,8 +61,9 @@ TEST_F(CreationE2E, ANewAdventurerIsMadeOnTheKeypadNamedOnTheKeyboardSavedAndLoa
     ASSERT_EQ(game.Run("--seed 11 --script " + game.Path("script.txt").string()), 0) << game.Output();
 
     EXPECT_EQ(game.Dump("first.json")["view"], "TitleView");
-    EXPECT_EQ(Labels(game.Dump("first.json")),
-              (std::vector<std::string>{"New", "", "", "", "", "", "Options", "", ""}));  // nothing to load
+    EXPECT_EQ(
+        Labels(game.Dump("first.json")),
+        (std::vector<std::string>{"New", "", "", "", "", "Codex", "Options", "", ""}));  // nothing to load
     const auto slot = game.Dump("slot.json"), second = game.Dump("slot_second.json");
     EXPECT_EQ(slot["view"], "StartGameView");
     EXPECT_EQ(MainText(slot), "Select a save slot!");

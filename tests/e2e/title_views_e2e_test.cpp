@@ -57,7 +57,7 @@ protected:
 TEST_F(TitleViews, TheTitleOffersLoadOnlyWhenSomeSlotHasAFile) {
     EXPECT_EQ(Label(0), "New");
     EXPECT_EQ(Label(2), "");
-    EXPECT_EQ(Label(5), "");  // there is no codex to open
+    EXPECT_EQ(Label(5), "Codex");
     EXPECT_EQ(Label(6), "Options");
     for (int slot = 0; slot < SaveManager::kSlots; ++slot) {
         SCOPED_TRACE(slot);

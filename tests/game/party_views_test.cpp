@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "game/journal_note.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/text_container.h"
 #include "game/rules/character.h"
@@ -9,6 +10,7 @@
 #include "game/views/equipment_view.h"
 #include "game/views/formation_view.h"
 #include "game/views/inventory_view.h"
+#include "game/views/journal_view.h"
 #include "game/views/party_over_view.h"
 #include "game/views/party_view.h"
 #include "game/windows_fixture.h"
@@ -111,6 +113,31 @@ TEST_F(PartyViewsTest, TheSheetShowsTheMemberUnderThePartyMenu) {
         EXPECT_EQ(CastingView::instance->selectedCharacter, shown);
         Press({6});
     }
+}
+
+TEST_F(PartyViewsTest, TheJournalIsOfferedOnceAQuestHasANote) {
+    auto& notes = scene.Root().AddChild("Notes");
+    JournalNote& note = notes.AddChild("Ashes").AddComponent<JournalNote>();
+    note.label = "Ashes";
+    auto& journal = scene.Root().AddChild("Journal").AddComponent<JournalView>();
+    journal.journalEntryParentObject = &notes;
+    journal.Created();
+    for (IView* menu : std::initializer_list<IView*>{sheet, overview}) {
+        note.isActive = false;
+        GameManager::PushView(menu);
+        EXPECT_EQ(Shown()[7], "-");
+        Press({7});
+        EXPECT_EQ(GameManager::GetView(), menu);
+        note.isActive = true;
+        menu->SetActive(true);
+        EXPECT_EQ(Shown()[7], "Journal");
+        Press({7});
+        EXPECT_EQ(GameManager::GetView(), &journal);
+        Press({8});
+        EXPECT_EQ(GameManager::GetView(), menu);
+        Press({6});
+    }
+    JournalView::instance = nullptr;
 }
 
 TEST_F(PartyViewsTest, TheOverviewFillsItsBlocksWithThePresentMembersOnly) {

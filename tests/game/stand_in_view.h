@@ -17,3 +17,17 @@ public:
     std::vector<bool> responses;
     int activated = 0;
 };
+
+// A screen in a chain of them: it steps back to the view it was opened from, or stays, and counts
+// how often it is made current again.
+class ChainedView : public IView {
+public:
+    void StartView(IView* lastview) override { lastView = lastview; }
+    IView* EndView() override { return lastView ? lastView : this; }
+    void SetActive(bool act) override {
+        if (act) ++reactivated;
+    }
+    void OnButton(int) override {}
+    IView* lastView = nullptr;
+    int reactivated = 0;
+};

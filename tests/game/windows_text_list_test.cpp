@@ -2,22 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "game/managers/game_manager.h"
+#include "game/stand_in_view.h"
 #include "game/views/text_list_view.h"
 #include "game/windows_fixture.h"
 
 namespace {
-
-class NamedView : public IView {
-public:
-    void StartView(IView* lastview) override { lastView = lastview; }
-    IView* EndView() override { return lastView ? lastView : this; }
-    void SetActive(bool act) override {
-        if (act) ++reactivated;
-    }
-    void OnButton(int) override {}
-    IView* lastView = nullptr;
-    int reactivated = 0;
-};
 
 class TextListViewTest : public WindowsFixture {
 protected:
@@ -37,7 +26,7 @@ protected:
         return active;
     }
     TextListView* pager = nullptr;
-    NamedView title, codex;
+    ChainedView title, codex;
 };
 
 TEST_F(TextListViewTest, UpAndDownTurnThePagesAndWrapAtBothEnds) {

@@ -14,6 +14,7 @@
 #include "game/encounters/encounter_shop.h"
 #include "game/encounters/encounter_shrine.h"
 #include "game/encounters/encounter_treasure.h"
+#include "game/encounters/end/end_components.h"
 #include "game/encounters/quest/far/far_quest_components.h"
 #include "runtime/scene/component_registry.h"
 
@@ -32,4 +33,5 @@ void RegisterEncounterComponents(rt::ComponentRegistry& registry) {
     registry.Register<EncounterFixedCombatExtended>("EncounterFixedCombatExtended");
     registry.Register<EncounterRandomCombat>("EncounterRandomCombat");
     RegisterFarQuestComponents(registry);
+    RegisterEndSequenceComponents(registry);
 }

@@ -5,15 +5,18 @@
 #include "game/rules/character.h"
 #include "game/ui/cursor.h"
 #include "game/views/alert_view.h"
+#include "game/views/bestiary_view.h"
 #include "game/views/casting_view.h"
 #include "game/views/character_class_selector_view.h"
 #include "game/views/character_name_view.h"
 #include "game/views/character_roll_atributes_view.h"
+#include "game/views/codex_view.h"
 #include "game/views/equip_view.h"
 #include "game/views/equipment_view.h"
 #include "game/views/formation_view.h"
 #include "game/views/info_view.h"
 #include "game/views/inventory_view.h"
+#include "game/views/journal_view.h"
 #include "game/views/load_game_view.h"
 #include "game/views/menu_view.h"
 #include "game/views/party_over_view.h"
@@ -50,4 +53,7 @@ void RegisterWindowComponents(rt::ComponentRegistry& registry) {
     registry.Register<TitleView>("TitleView");
     registry.Register<StartGameView>("StartGameView");
     registry.Register<LoadGameView>("LoadGameView");
+    registry.Register<JournalView>("JournalView");
+    registry.Register<CodexView>("CodexView");
+    registry.Register<BestiaryView>("BestiaryView");
 }

@@ -10,6 +10,7 @@
 #include "game/views/equipment_view.h"
 #include "game/views/formation_view.h"
 #include "game/views/inventory_view.h"
+#include "game/views/journal_view.h"
 #include "game/views/party_over_view.h"
 #include "game/views/party_places.h"
 #include "game/world/party.h"
@@ -34,13 +35,14 @@ void PartyMenu::ClampSelection() {
 
 Character* PartyMenu::Selected() const { return party_places::Member(selectedCharacter); }
 
-// The journal has no screen yet, so its button 7 stays dark.
+// The journal is offered once some quest has a note in it.
 void PartyMenu::SetButtons(const std::string& button1) const {
     const bool several = party_places::SeveralMembers();
+    const bool journal = JournalView::instance && JournalView::instance->available();
     QuorvikEngine::SetButtons(T::ButtonEquipment, button1, T::ButtonItems,
                               several ? ButtonLabel(T::ButtonLeft) : nullptr, T::ButtonFormation,
-                              several ? ButtonLabel(T::ButtonRight) : nullptr, T::ButtonExit, nullptr,
-                              T::ButtonSpells);
+                              several ? ButtonLabel(T::ButtonRight) : nullptr, T::ButtonExit,
+                              journal ? ButtonLabel(T::ButtonJournal) : nullptr, T::ButtonSpells);
 }
 
 void PartyMenu::OnButton(int buttonNumber) {
@@ -65,6 +67,9 @@ void PartyMenu::OnButton(int buttonNumber) {
             break;
         case 6:
             GameManager::ExitToExploration(lastView);
+            break;
+        case 7:
+            if (JournalView::instance && JournalView::instance->available()) Push(JournalView::instance);
             break;
         case 8:
             OpenSpells();

@@ -7,6 +7,7 @@
 #include "game/managers/game_manager.h"
 #include "game/managers/text_container.h"
 #include "game/managers/view_window_manager.h"
+#include "game/views/page_exit.h"
 
 void TextListView::StartView(IView* lastview) {
     lastView = lastview;
@@ -50,15 +51,8 @@ void TextListView::OnButton(int buttonNumber) {
         case 7:
             Turn(1);
             break;
-        case 6:
-            if (!exitView) break;
-            lastView = exitView;
-            GameManager::PopView();
-            break;
-        case 8:
-            GameManager::PopView();
-            break;
         default:
+            LeavePage(buttonNumber, exitView, lastView);
             break;
     }
 }

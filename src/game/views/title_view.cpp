@@ -6,6 +6,7 @@
 #include "game/managers/game_manager.h"
 #include "game/managers/text_container.h"
 #include "game/persistence/save_manager.h"
+#include "game/views/codex_view.h"
 #include "game/views/load_game_view.h"
 #include "game/views/menu_view.h"
 #include "game/views/start_game_view.h"
@@ -14,7 +15,7 @@
 #include "runtime/scene/scene_object.h"
 
 namespace {
-constexpr int kButtonNew = 0, kButtonLoad = 2, kButtonOptions = 6;
+constexpr int kButtonNew = 0, kButtonLoad = 2, kButtonCodex = 5, kButtonOptions = 6;
 }  // namespace
 
 void TitleView::Describe(rt::FieldSet<TitleView>& fields) {
@@ -27,7 +28,6 @@ void TitleView::Destroyed() {
     if (instance == this) instance = nullptr;
 }
 
-// There is no codex yet, so the title offers none: a button that leads nowhere would only puzzle.
 void TitleView::StartView(IView*) {
     AudioManager::PlayMusic(music);
     MapManager::DrawMap(false);  // the overview of a game left for the title would stand over the picture
@@ -36,8 +36,9 @@ void TitleView::StartView(IView*) {
     if (titleWindowTransform) QuorvikEngine::CenterCameraAt(titleWindowTransform->WorldPosition());
     const ButtonLabel load =
         SaveManager::SaveStateExists() ? ButtonLabel(TextContainer::ButtonLoad) : nullptr;
+    const ButtonLabel codex = CodexView::instance ? ButtonLabel(TextContainer::ButtonCodex) : nullptr;
     const ButtonLabel options = MenuView::instance ? ButtonLabel(TextContainer::ButtonOptions) : nullptr;
-    QuorvikEngine::SetButtons(TextContainer::ButtonNew, nullptr, load, nullptr, nullptr, nullptr, options,
+    QuorvikEngine::SetButtons(TextContainer::ButtonNew, nullptr, load, nullptr, nullptr, codex, options,
                               nullptr, nullptr);
 }
 
@@ -49,6 +50,7 @@ void TitleView::OnButton(int buttonNumber) {
     IView* next = nullptr;
     if (buttonNumber == kButtonNew) next = StartGameView::instance;
     if (buttonNumber == kButtonLoad && SaveManager::SaveStateExists()) next = LoadGameView::instance;
+    if (buttonNumber == kButtonCodex) next = CodexView::instance;
     if (buttonNumber == kButtonOptions) next = MenuView::instance;
     if (next) GameManager::PushView(next);
 }

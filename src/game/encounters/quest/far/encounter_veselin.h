@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/encounters/end/pregnant_companion.h"
 #include "game/encounters/serializable_encounter.h"
 #include "runtime/assets/asset_fields.h"
 #include "runtime/render/sprite.h"
@@ -16,10 +17,11 @@ class Character;
 // grows tougher and richer, and after `daysToBearTheChild` days she leaves the party for a shack with
 // a cradle. While the days run (`active`) Veselin is away from his spot. The progress and the
 // companion are class-wide; the day the offer was taken up is saved as the extra number.
-class EncounterVeselin : public SerializableEncounter {
+class EncounterVeselin : public SerializableEncounter, public IPregnantCompanion {
 public:
     inline static EncounterState staticState = EncounterState::none;
     inline static Character* pregnantNpc = nullptr;
+    Character* PregnantCompanion() override { return pregnantNpc; }
 
     rt::SpriteRef spriteVeselin;
     rt::SpriteRef vignette;
