@@ -11,16 +11,6 @@
 #include "runtime/core/errors.h"
 #include "runtime/scene/scene_object.h"
 
-void EncounterPortal::Describe(rt::FieldSet<EncounterPortal>& fields) {
-    fields.Add("bannerText", &EncounterPortal::bannerText)
-        .Add("text", &EncounterPortal::text)
-        .Add("target", &EncounterPortal::target)
-        .Add("vingnette", &EncounterPortal::vingnette)
-        .Add("respawnPosition", &EncounterPortal::respawnPosition)
-        .Add("shipRespawnPosition", &EncounterPortal::shipRespawnPosition)
-        .Add("newMap", &EncounterPortal::newMap);
-}
-
 void EncounterPortal::Started() {
     if (!target) throw rt::AuthoringError("No target for portal " + Object().Name());
 }
