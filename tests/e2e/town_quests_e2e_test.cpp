@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(TownQuests, ATrustedFriendTheMuleGoesHomeToBrowdWhoPaysAndFeedsTheParty) {
-    prefix = "mule_";
+    prefix = "town_mule_";
     ASSERT_NO_FATAL_FAILURE(Start());
     IJournalEntry* note = Note("A Trusted Friend");
     ASSERT_NE(note, nullptr);
@@ -86,7 +86,7 @@ TEST_F(TownQuests, ATrustedFriendTheMuleGoesHomeToBrowdWhoPaysAndFeedsTheParty) 
 // Alnwick's quest through the guard, the boatman, the oak, the crystal and the lich, with the game
 // saved on the way back from the islet and loaded again from the title.
 TEST_F(TownQuests, TheSkeletonAmuletFromTheGuardsRefusalToAlnwicksChest) {
-    prefix = "amulet_";
+    prefix = "town_amulet_";
     ASSERT_NO_FATAL_FAILURE(Start());
     Party::instance->gold = 300;
     IJournalEntry* note = Note("The Skeleton Amulet");
@@ -221,7 +221,7 @@ TEST_F(TownQuests, TheSkeletonAmuletFromTheGuardsRefusalToAlnwicksChest) {
 
 // Beaten while its crystal stands, the lich waits risen behind the portal and fights the second way.
 TEST_F(TownQuests, TheLichRisesAgainWhileItsPhylacteryStands) {
-    prefix = "lich_";
+    prefix = "town_lich_";
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(IntoTheDomain());
     ASSERT_NO_FATAL_FAILURE(WalkTo(CellOf(Domain("Lich"))));
@@ -242,7 +242,7 @@ TEST_F(TownQuests, TheLichRisesAgainWhileItsPhylacteryStands) {
 }
 
 TEST_F(TownQuests, JothamsFineWaresJothamFoundInTheDomainGoesHomeAndOpensHisShop) {
-    prefix = "jotham_";
+    prefix = "town_jotham_";
     ASSERT_NO_FATAL_FAILURE(Start());
     IJournalEntry* note = Note("Jotham's Fine Wares");
     ASSERT_NE(note, nullptr);
@@ -267,7 +267,7 @@ TEST_F(TownQuests, JothamsFineWaresJothamFoundInTheDomainGoesHomeAndOpensHisShop
 }
 
 TEST_F(TownQuests, AshesToAshesTheGrandfathersBonesLaidBackInTheirGrave) {
-    prefix = "ashes_";
+    prefix = "town_ashes_";
     ASSERT_NO_FATAL_FAILURE(Start());
     IJournalEntry* note = Note("Ashes to Ashes");
     ASSERT_NE(note, nullptr);
@@ -322,7 +322,7 @@ TEST_F(TownQuests, AshesToAshesTheGrandfathersBonesLaidBackInTheirGrave) {
 }
 
 TEST_F(TownQuests, TheWizardsCaptiveZoraFreedWaitsAtTheInn) {
-    prefix = "zora_";
+    prefix = "town_zora_";
     ASSERT_NO_FATAL_FAILURE(Start());
     IJournalEntry* note = Note("The Wizard's Captive");
     ASSERT_NE(note, nullptr);

@@ -16,7 +16,7 @@
 
 #include "app/screen_dump.h"
 #include "e2e/game_run.h"
-#include "e2e/loaded_game.h"
+#include "e2e/keypad_play.h"
 #include "game/combat/combat_view.h"
 #include "game/encounters/encounter_serializable.h"
 #include "game/managers/text_container.h"
@@ -33,13 +33,8 @@
 // The town's quests played on the keypad from the quick start, in content whose regions never roll
 // a fight, so that only the fights of the quests stop a walk. With QUORVIK_SHOTS naming a folder,
 // the key screens are kept as pictures.
-class TownQuestRun : public LoadedGame {
+class TownQuestRun : public KeypadPlay {
 protected:
-    void TearDown() override {
-        LoadedGame::TearDown();
-        rt::Random::SetSource(std::make_shared<rt::SeededRandom>(std::random_device{}()));
-    }
-
     void Start() {
         rt::Random::SetSource(std::make_shared<rt::SeededRandom>(3));
         if (data.empty()) data = copies.CopyDataWithFightChance(0);
@@ -48,38 +43,6 @@ protected:
         Frames(2);
     }
 
-    void Press(int button) {
-        ASSERT_EQ(app->AddScript(std::to_string(button) + "@" + std::to_string(app->FrameNumber() + 1), ""),
-                  std::nullopt);
-        app->Frame(platform, false);
-    }
-    void Frames(int count) {
-        for (int k = 0; k < count; ++k) app->Frame(platform, false);
-    }
-    void Shot(const std::string& name) {
-        app->Frame(platform);
-        const char* dir = std::getenv("QUORVIK_SHOTS");
-        if (!dir || !*dir) return;
-        std::string error;
-        EXPECT_TRUE(
-            app->WriteScreenshot((std::filesystem::path(dir) / ("town_" + name + ".png")).string(), &error))
-            << error;
-    }
-
-    nlohmann::json Dump() const { return DumpScreen(app->GetScene(), app->Mapping()); }
-    std::string View() const { return Dump()["view"]; }
-    std::vector<std::string> Labels() const {
-        std::vector<std::string> labels;
-        const nlohmann::json dump = Dump();
-        for (const auto& button : dump["buttons"])
-            labels.push_back(button["active"].get<bool>() ? button["label"].get<std::string>() : "");
-        return labels;
-    }
-    std::string MainText() const {
-        const nlohmann::json texts = Dump()["texts"];
-        const char* const path = "/WindowScreen/MainText/Text";
-        return texts.contains(path) ? texts[path].get<std::string>() : "";
-    }
     // The main text contains `words`, on the screen of `view`.
     void Sees(const std::string& view, const std::string& words) const {
         EXPECT_EQ(View(), view);
@@ -175,11 +138,6 @@ protected:
         Shot(prefix + "victory");
         ASSERT_NO_FATAL_FAILURE(Press(4));
     }
-    static bool MembersTurn() {
-        Combatant* c = CombatView::selectedCombatant();
-        return GameManager::GetView() == CombatView::instance && c && c->isPlayer() &&
-               CombatView::instance->combatState == CombatState::Turn;
-    }
     // In the inventory, moves the selection of the first member onto the item of that name.
     void SelectCarried(const std::string& itemName) {
         ASSERT_EQ(View(), "InventoryView");
@@ -199,6 +157,5 @@ protected:
 
     GameRun copies;
     std::filesystem::path data;
-    HeadlessPlatform platform{576, 1024};
     std::string prefix;
 };

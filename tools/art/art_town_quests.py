@@ -7,6 +7,7 @@ people met on the map; vignettes are 128 x 48 with calm ground below row 38.
 
 from art_encounters import GROUND, SKIN, VIGNETTE_SIZE, _arch, _cobbles, _sky, _stone_wall, _torch
 from art_icons import from_map
+from art_services import _floor
 from canvas import Canvas, dither_on
 
 ALNWICK = (
@@ -405,9 +406,7 @@ def frozen_room():
             canvas.set(x0 - half, y, "white")
             canvas.set(x0 + half, y, "blue")
         canvas.set(x0, top - 1, "white")
-    for y in range(GROUND, h):
-        for x in range(w):
-            canvas.set(x, y, "lightgray" if dither_on(x, y, 0.5) else "white")
+    _floor(canvas, "white", "lightgray", 0.5)
     return canvas
 
 
@@ -484,9 +483,7 @@ def cemetery():
         canvas.hline(x + 1, x + 6, 21, "gray")
         canvas.vline(x + 3, 25, 29, "darkgray")
         canvas.hline(x + 2, x + 5, 26, "darkgray")
-    for y in range(GROUND, h):
-        for x in range(w):
-            canvas.set(x, y, "darkgreen" if dither_on(x, y, 0.4) else "darkbrown")
+    _floor(canvas, "darkbrown", "darkgreen", 0.4)
     return canvas
 
 

@@ -28,13 +28,6 @@ void EncounterVoskLich::Started() {
 
 std::optional<std::string> EncounterVoskLich::ExplorationButtonText() { return TextContainer::ButtonExplore; }
 
-void EncounterVoskLich::StartView(IView* lastview) {
-    lastView = lastview;
-    combatStarted = false;
-    if (Is(State::done)) return Close();
-    Show();
-}
-
 void EncounterVoskLich::Show() {
     if (!Is(State::dead)) state(State::none);
     town_screen::Draw(Is(State::dead) ? textStateDead : textStateNone, {{1, spriteLich}});
@@ -42,23 +35,12 @@ void EncounterVoskLich::Show() {
 }
 
 void EncounterVoskLich::OnButton(int buttonNumber) {
-    if (buttonNumber != encounter_fight::kFightButton) return;
-    combatEncounter = Is(State::none) ? combatEncounterFirst : combatEncounterResurrected;
-    if (!encounter_fight::Setup(combatEncounter, Object())) return Close();
-    combatStarted = true;
-    encounter_fight::Open();
+    if (buttonNumber == encounter_fight::kFightButton)
+        Fight(Is(State::none) ? combatEncounterFirst : combatEncounterResurrected);
 }
 
-void EncounterVoskLich::SetActive(bool act) {
-    if (!act) return;
-    if (combatStarted) return BackFromBattle();
-    Show();
-}
-
-// Whatever the outcome, the party is back on the map; a battle both sides lost counts as won.
-void EncounterVoskLich::BackFromBattle() {
-    combatStarted = false;
-    const bool won = combatEncounter && combatEncounter->won;
+// Whatever the outcome, the party is back on the map.
+void EncounterVoskLich::BackFromBattle(bool won) {
     GameManager::ExitToExploration(lastView);
     if (!won) return state(State::none);
     state(State::done);

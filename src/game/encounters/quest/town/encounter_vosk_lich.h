@@ -4,15 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "game/encounters/quest/town/town_quest.h"
+#include "game/encounters/quest/town/town_quest_fight.h"
 #include "runtime/scene/field_set.h"
 
-class CombatEncounter;
 class EncounterOK;
 
 // The lich in its frozen domain. Beaten, it crumbles; while its phylactery stands it comes back
 // through the portal stronger (`dead`), and only a fight won after the crystal broke is final.
-class EncounterVoskLich : public TownQuest<EncounterVoskLich> {
+class EncounterVoskLich : public TownQuestFight<EncounterVoskLich> {
 public:
     rt::SpriteRef spriteLich;
     std::string textStateNone;
@@ -20,15 +19,10 @@ public:
     EncounterOK* wonSolo = nullptr;  // the feat of a party of one
     CombatEncounter* combatEncounterFirst = nullptr;
     CombatEncounter* combatEncounterResurrected = nullptr;
-    CombatEncounter* combatEncounter = nullptr;  // the fight under way
-    bool combatStarted = false;
 
     void Started() override;
 
-    bool IsImmediate() override { return true; }
     std::optional<std::string> ExplorationButtonText() override;
-    void StartView(IView* lastview) override;
-    void SetActive(bool act) override;
     void OnButton(int buttonNumber) override;
 
     static void Describe(rt::FieldSet<EncounterVoskLich>& fields);
@@ -36,7 +30,5 @@ public:
 protected:
     void Show() override;
     void Changed() override { ShowUnlessDone(); }
-
-private:
-    void BackFromBattle();
+    void BackFromBattle(bool won) override;
 };

@@ -28,13 +28,6 @@ void EncounterVoskZora::Started() {
 
 std::optional<std::string> EncounterVoskZora::ExplorationButtonText() { return TextContainer::ButtonExplore; }
 
-void EncounterVoskZora::StartView(IView* lastview) {
-    lastView = lastview;
-    combatStarted = false;
-    if (Is(State::done)) return Close();
-    Show();
-}
-
 void EncounterVoskZora::Show() {
     if (Is(State::done)) {
         town_screen::Draw(textStateDone, {{1, spriteZora}});
@@ -50,21 +43,12 @@ void EncounterVoskZora::OnButton(int buttonNumber) {
     if (buttonNumber != 4) return;
     if (Is(State::done)) return Close();
     state(State::talked);
-    if (!encounter_fight::Setup(combatEncounter, Object())) return Close();
-    combatStarted = true;
-    encounter_fight::Open();
-}
-
-void EncounterVoskZora::SetActive(bool act) {
-    if (!act) return;
-    if (combatStarted) return BackFromBattle();
-    Show();
+    Fight(combatEncounter);
 }
 
 // Freed, she is first seen off on her way home, on this screen, before it closes.
-void EncounterVoskZora::BackFromBattle() {
-    combatStarted = false;
-    if (!combatEncounter || !combatEncounter->won) return GameManager::ExitToExploration(lastView);
+void EncounterVoskZora::BackFromBattle(bool won) {
+    if (!won) return GameManager::ExitToExploration(lastView);
     if (characterZora) characterZora->ReturnHome();
     state(State::done);
     Show();
