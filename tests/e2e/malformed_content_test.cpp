@@ -329,6 +329,16 @@ const Malformed kCases[] = {
          });
      },
      "Monster cell [1, 3] is not walkable on battlefield Marsh in /Encounters/Wilds/Toads by the bog"},
+    // A journal note on a quest the world does not hold.
+    {"JournalNoteOnAMissingQuest",
+     [](auto& d) {
+         EditJson(d / "scenes/quests_town.json", [](Json& q) {
+             Json& people = SceneObject(q, "/Town quests/Town")["children"];
+             for (auto it = people.begin(); it != people.end(); ++it)
+                 if ((*it)["name"] == "Browd") return void(people.erase(it));
+         });
+     },
+     "No quest encounter for journal entry A Trusted Friend"},
     {"EncounterRowWithoutGroups",
      [](auto& d) {
          EditJson(d / "scenes/world.json", [](Json& w) {

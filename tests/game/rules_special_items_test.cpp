@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/console_fixture.h"
 #include "game/encounters/encounter_ok.h"
-#include "game/encounters/quest/encounter_vosk_alnwick.h"
-#include "game/encounters/quest/encounter_vosk_phylactery.h"
+#include "game/encounters/quest/town/encounter_vosk_alnwick.h"
+#include "game/encounters/quest/town/encounter_vosk_phylactery.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/rules/character.h"
@@ -142,7 +142,7 @@ TEST_F(AcornTest, TheAcornEndsTheQuestOnlyInTheIceRoom) {
     EXPECT_EQ(alert->castSprites[5], lich);
     EXPECT_EQ(phylactery->state(), EncounterState::done);
     EXPECT_FALSE(phylactery->Object().ActiveSelf());
-    EXPECT_EQ(EncounterVoskAlnwick::state, EncounterState::rescued);
+    EXPECT_EQ(EncounterVoskAlnwick::staticState, EncounterState::rescued);
     EXPECT_EQ(solo->state(), EncounterState::inactive);
     EXPECT_TRUE(hero->inventory.empty());
 

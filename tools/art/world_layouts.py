@@ -95,6 +95,15 @@ def town():
     for x in (8, 14, 20):
         s.path([(x, 19), (x, 21)], "p")
     s.put(27, 18, "r")
+    # A gate in the east wall to the yard of the hall, closed off by walls either side.
+    s.put(25, 12, "G")
+    s.put(26, 10, "W")
+    s.put(26, 13, "W")
+    # Room in the churchyard for the open grave and the crypt door.
+    s.put(22, 8, ",")
+    s.put(24, 8, ",")
+    # The oak's islet off the eastern pier, reached by boat.
+    s.rect(23, 20, 4, 2, ".")
     return s
 
 
@@ -212,6 +221,32 @@ def underground():
     return s
 
 
+def lich_domain():
+    """The lich's frozen domain: the way in at the south, the ice room to the north-west, the hall of
+    the lich to the north-east, two cells off the main corridor and an alcove off the western way."""
+    s = Sketch(24, 20, "#")
+    s.put(12, 17, "<")
+    s.path([(12, 16), (12, 10)], "f")
+    s.path([(12, 10), (4, 10), (4, 6)], "f")
+    s.rect(2, 2, 6, 4, "c")
+    s.scatter(2, 2, 6, 4, "cfcc", 30, only="c")
+    s.path([(12, 10), (19, 10), (19, 7)], "f")
+    s.rect(15, 4, 7, 3, "f")
+    s.scatter(15, 4, 7, 3, "ffcf", 31, only="f")
+    s.path([(18, 3), (18, 2)], "f")
+    s.put(16, 3, "i")
+    s.put(20, 3, "i")
+    s.path([(8, 11), (8, 12)], "f")
+    s.path([(11, 14), (6, 14)], "f")
+    s.rect(2, 13, 4, 3, "f")
+    s.put(6, 14, "O")
+    s.path([(13, 14), (15, 14)], "f")
+    s.rect(16, 13, 5, 3, "f")
+    s.put(11, 11, "i")
+    s.put(13, 16, "i")
+    return s
+
+
 # name: (sketch, default region mark, [(mark, x, y, w, h)], [(area name, x, y, w, h, damage)])
 MAPS = {
     "town": (town, "region_country", [("region_town", 4, 4, 22, 18)], [("Marsh", 0, 9, 3, 5, 1)]),
@@ -222,4 +257,5 @@ MAPS = {
     "dungeon": (dungeon, "region_dungeon", [], []),
     "isles": (isles, "region_country", [], []),
     "underground": (underground, "region_dungeon", [], []),
+    "lich_domain": (lich_domain, "region_dungeon", [], []),
 }

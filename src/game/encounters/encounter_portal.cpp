@@ -8,13 +8,6 @@
 #include "game/views/exploration_view.h"
 #include "runtime/scene/scene_object.h"
 
-void EncounterPortal::Describe(rt::FieldSet<EncounterPortal>& fields) {
-    fields.Add("bannerText", &EncounterPortal::bannerText)
-        .Add("text", &EncounterPortal::text)
-        .Add("vingnette", &EncounterPortal::vingnette);
-    portal_trip::Describe(fields);
-}
-
 void EncounterPortal::Started() { portal_trip::RequireTarget(target, Object()); }
 
 // Standing on a portal names the place it leads to.

@@ -6,11 +6,11 @@
 
 #include "game/encounters/encounter_interfaces.h"
 #include "game/encounters/encounter_view.h"
+#include "game/encounters/portal_trip.h"
+#include "game/world/map.h"
 #include "runtime/assets/asset_fields.h"
 #include "runtime/render/sprite.h"
 #include "runtime/scene/field_set.h"
-
-class Map;
 
 // A way to another place or another map: a gate, stairs, a ferry. It names the place in the banner,
 // asks before it carries the party and can move the party's respawn points along. It has no state.
@@ -30,7 +30,14 @@ public:
     std::optional<std::string> ExplorationButtonText() override;
     void OnButton(int buttonNumber) override;
 
-    static void Describe(rt::FieldSet<EncounterPortal>& fields);
+    // A template, so that ways of the quests built on the portal keep its fields under its names.
+    template <class T>
+    static void Describe(rt::FieldSet<T>& fields) {
+        fields.Add("bannerText", &EncounterPortal::bannerText)
+            .Add("text", &EncounterPortal::text)
+            .Add("vingnette", &EncounterPortal::vingnette);
+        portal_trip::Describe(fields);
+    }
 
 protected:
     void Show() override;

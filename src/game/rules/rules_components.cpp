@@ -4,8 +4,6 @@
 #include "game/combat/creature_fields.h"
 #include "game/combat/creature_manager.h"
 #include "game/encounters/encounter_inn.h"
-#include "game/encounters/quest/encounter_vosk_alnwick.h"
-#include "game/encounters/quest/encounter_vosk_phylactery.h"
 #include "game/managers/character_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/rules/character_fields.h"
@@ -58,8 +56,6 @@ void RegisterNeighbours(rt::ComponentRegistry& registry) {
     registry.Register<Creature>("Creature");
     registry.Register<CreatureManager>("CreatureManager");
     registry.Register<EncounterInn>("EncounterInn");
-    registry.Register<EncounterVoskAlnwick>("EncounterVoskAlnwick");
-    registry.Register<EncounterVoskPhylactery>("EncounterVoskPhylactery");
 }
 }  // namespace
 

@@ -2,8 +2,8 @@
 #include "game/rules/items/item_acorn.h"
 
 #include "game/encounters/encounter_ok.h"
-#include "game/encounters/quest/encounter_vosk_alnwick.h"
-#include "game/encounters/quest/encounter_vosk_phylactery.h"
+#include "game/encounters/quest/town/encounter_vosk_alnwick.h"
+#include "game/encounters/quest/town/encounter_vosk_phylactery.h"
 #include "game/managers/game_manager.h"
 #include "game/rules/character.h"
 #include "game/rules/items/item_alert.h"
@@ -24,14 +24,14 @@ void ItemAcorn::Describe(rt::FieldSet<ItemAcorn>& fields) {
 }
 
 bool ItemAcorn::InIceRoom() const {
-    return EncounterVoskPhylactery::staticState != EncounterState::done && Party::instance &&
+    return !EncounterVoskPhylactery::Is(EncounterState::done) && Party::instance &&
            rectangleIceRoomPosition.Contains(Party::instance->Object().WorldPosition());
 }
 
 void ItemAcorn::Succeed() {
     ItemAlert::Show(textSuccess, {nullptr, nullptr, nullptr, spriteCrystal, nullptr, spriteLich});
     if (phylactery) phylactery->state(EncounterState::done);
-    EncounterVoskAlnwick::state = EncounterState::rescued;
+    EncounterVoskAlnwick::Set(EncounterState::rescued);
     if (wonSolo && Party::instance->IsMoreThanOnePC()) wonSolo->state(EncounterState::inactive);
 }
 
