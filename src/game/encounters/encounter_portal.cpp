@@ -45,9 +45,13 @@ void EncounterPortal::OnButton(int buttonNumber) {
     if (buttonNumber == 4 || buttonNumber == 6) Close();
 }
 
+void EncounterPortal::Go() { Carry(newMap, target, respawnPosition, shipRespawnPosition); }
+
 // The map changes first, so the party arrives on a map that is already lit (or dark) as it should be.
 // A portal without a new ship respawn point leaves the ship's where it was.
-void EncounterPortal::Go() {
+void EncounterPortal::Carry(Map* newMap, const rt::SceneObject* target,
+                            const rt::SceneObject* respawnPosition,
+                            const rt::SceneObject* shipRespawnPosition) {
     if (newMap) MapManager::SetMap(newMap);
     Party& party = *Party::instance;
     const rt::Vec3 destination = target ? target->WorldPosition() : rt::Vec3{};

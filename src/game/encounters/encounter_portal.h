@@ -32,6 +32,11 @@ public:
 
     static void Describe(rt::FieldSet<EncounterPortal>& fields);
 
+    // Takes the party to the target (onto the new map first, if one is given), and moves its respawn
+    // points along when a new one is given. Teleporters carry the party the same way.
+    static void Carry(Map* newMap, const rt::SceneObject* target, const rt::SceneObject* respawnPosition,
+                      const rt::SceneObject* shipRespawnPosition);
+
 protected:
     void Show() override;
 

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "game/encounters/puzzle/encounter_teleport.h"
+
+#include "game/audio/audio_manager.h"
+#include "game/encounters/encounter_portal.h"
+#include "game/encounters/puzzle/puzzle_effects.h"
+#include "game/managers/data_manager.h"
+#include "game/rules/rules_ranges.h"
+#include "game/world/map.h"
+#include "game/world/map_manager.h"
+#include "game/world/party.h"
+#include "runtime/core/errors.h"
+#include "runtime/scene/scene_object.h"
+
+void EncounterTeleport::Describe(rt::FieldSet<EncounterTeleport>& fields) {
+    fields.Add("target", &EncounterTeleport::target)
+        .Add("respawnPosition", &EncounterTeleport::respawnPosition)
+        .Add("shipRespawnPosition", &EncounterTeleport::shipRespawnPosition)
+        .Add("newMap", &EncounterTeleport::newMap)
+        .Add("showMagic", &EncounterTeleport::showMagic)
+        .Add("damage", &EncounterTeleport::damage, rules_range::kDamage)
+        .Add("teleportSound", &EncounterTeleport::teleportSound);
+}
+
+// A target inside a wall would leave the party stuck in the rock.
+void EncounterTeleport::Started() {
+    if (!target) throw rt::AuthoringError("No target for portal " + Object().Name());
+    if (MapManager::groundTilemapStatic &&
+        !MapManager::IsLand(MapManager::GetGridPosition(target->WorldPosition())))
+        throw rt::AuthoringError("No land under the target of " + Object().Name());
+}
+
+void EncounterTeleport::Show() {
+    if (teleportSound) AudioManager::PlaySound(teleportSound);
+    EncounterPortal::Carry(newMap, target, respawnPosition, shipRespawnPosition);
+    const bool killed = Hurt();
+    if (showMagic) puzzle_effects::FlashOnParty(*this, DataManager::iconMagic, effectSeconds);
+    Close();
+    if (killed) puzzle_effects::ShowDefeat();
+}
+
+bool EncounterTeleport::Hurt() {
+    if (damage <= 0 || !Party::instance) return false;
+    puzzle_effects::WoundParty(damage);
+    if (Party::instance->IsDead()) return true;
+    puzzle_effects::FlashOnParty(*this, DataManager::iconHit, effectSeconds);
+    return false;
+}
