@@ -18,7 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-const char* const kUsedByEveryMap = " (used by maps/country.tmj, maps/dungeon.tmj, maps/town.tmj)";
+const char* const kUsedByEveryMap =
+    " (used by maps/country.tmj, maps/crypt.tmj, maps/dungeon.tmj, maps/town.tmj, maps/vault.tmj)";
 
 void Replace(const fs::path& file, const std::string& from, const std::string& to) {
     ASSERT_TRUE(ReplaceInFile(file, from, to)) << file << " has no " << from;

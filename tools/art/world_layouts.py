@@ -171,3 +171,8 @@ MAPS = {
                 [("Bog", 40, 26, 6, 5, 1)]),
     "dungeon": (dungeon, "region_dungeon", [], []),
 }
+
+# The levels below the dungeon keep their sketches apart.
+import world_layouts_puzzles  # noqa: E402
+
+MAPS.update(world_layouts_puzzles.MAPS)
