@@ -169,7 +169,7 @@ def vault():
              "vignetteEnemySprites": ["art/creatures/deepstone_golem.png"]},
             {"type": "CombatEncounter",
              "enemiesFixed": [{"position": [3, 5], "creature": "/Creatures/Dungeon/Deepstone Golem"}],
-             "gold": 150, "items": ["/Items/Weapons/Runed Blade"], "combatMap": "/Combat/Battlefields/Dungeon"},
+             "gold": 150, "items": ["/Items/Weapons/Runed Blade"], "combatMap": "/Combat/Battlefields/Vault"},
             TRIGGER, sprite("art/creatures/deepstone_golem.png"), active=False),
         treasure("Vault hoard", v, 15, 2, "The hoard of the vault: coin by the sackful, a shirt of mithral "
                  "links and an amulet older than the town above. Worth every bruise.", 300,
