@@ -669,11 +669,11 @@ BATTLEFIELDS = [
     # Below the crypt, where the stone keeper stands among the pillars and what the boulder broke.
     Battlefield("Vault", "vault", "vault", (
         ".......",
-        ".X...X.",
         ".......",
-        "...u...",
         ".......",
-        ".X...X.",
+        ".X.u.X.",
+        ".......",
+        "X.....X",
         ".......",
     ), (0, 4, 7, 3), None, "black"),
     Battlefield("Cave", "cave", "cave", (
