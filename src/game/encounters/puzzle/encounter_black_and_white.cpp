@@ -3,7 +3,6 @@
 
 #include "game/encounters/puzzle/encounter_switch.h"
 #include "game/encounters/puzzle/puzzle_effects.h"
-#include "game/managers/game_manager.h"
 #include "game/world/map_manager.h"
 #include "runtime/core/errors.h"
 #include "runtime/scene/scene_object.h"
@@ -20,8 +19,6 @@ void EncounterBlackAndWhite::Started() {
     if (!whiteGate || !blackGate) throw rt::AuthoringError("No gates for " + Object().Name());
     switches = Object().GetComponentsInChildren<EncounterSwitch>(true);
 }
-
-IView* EncounterBlackAndWhite::EndView() { return GameManager::explorationView; }
 
 EncounterState EncounterBlackAndWhite::state() const {
     if (blackGate && !blackGate->ActiveSelf()) return EncounterState::inactive;

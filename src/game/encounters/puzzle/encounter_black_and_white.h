@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/encounters/puzzle/switchable.h"
-#include "game/encounters/serializable_encounter.h"
+#include "game/encounters/puzzle/unopened_encounter.h"
 #include "runtime/scene/field_set.h"
 #include "runtime/tilemap/tile_fields.h"
 
@@ -19,7 +18,7 @@ struct Tile;
 // down opens the white one, every lever up the black one, and then the levers are gone. Its state is
 // read off the gates: `none` while both stand closed, `active` once the white is open, `inactive`
 // once the black is.
-class EncounterBlackAndWhite : public SerializableEncounter, public ISwitchable {
+class EncounterBlackAndWhite : public UnopenedEncounter, public ISwitchable {
 public:
     static constexpr float magicSeconds = 1.0f;
 
@@ -36,22 +35,12 @@ public:
     bool GetSwitchState() override { return false; }
     void FlipSwitch() override;
 
-    bool IsImmediate() override { return false; }
-    std::optional<std::string> ExplorationButtonText() override { return std::nullopt; }
-    void StartView(IView*) override {}
-    IView* EndView() override;
-    void SetActive(bool) override {}
-    void OnButton(int) override {}
-
     EncounterState state() const override;
     void state(EncounterState newState) override;
     // The gates stay as they are: a new game finds them as the last one left them.
     void Reset() override {}
 
     static void Describe(rt::FieldSet<EncounterBlackAndWhite>& fields);
-
-protected:
-    void Show() override {}
 
 private:
     void Open(EncounterState newState, rt::SceneObject* gate);

@@ -30,6 +30,7 @@ void EncounterSokoban::Started() {
 // The party has walked into the block; it moves on or the party is sent back. The dice are rolled
 // for every push, even one that something else stops.
 void EncounterSokoban::Show() {
+    if (!Party::instance) return Close();
     Party& party = *Party::instance;
     rt::Vec3 target = Object().WorldPosition();
     target.x += Party::lastMove.x;

@@ -30,12 +30,14 @@ void EncounterTeleport::Started() {
         throw rt::AuthoringError("No land under the target of " + Object().Name());
 }
 
+// The map is back before the ride's sting is felt: a party it kills is then still standing when the map
+// comes back, and wakes at its respawn point only on its return from the defeat screen.
 void EncounterTeleport::Show() {
     if (teleportSound) AudioManager::PlaySound(teleportSound);
     EncounterPortal::Carry(newMap, target, respawnPosition, shipRespawnPosition);
+    Close();
     const bool killed = Hurt();
     if (showMagic) puzzle_effects::FlashOnParty(*this, DataManager::iconMagic, effectSeconds);
-    Close();
     if (killed) puzzle_effects::ShowDefeat();
 }
 

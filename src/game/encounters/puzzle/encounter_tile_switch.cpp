@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "game/encounters/puzzle/encounter_tile_switch.h"
 
-#include "game/managers/game_manager.h"
 #include "game/world/map_manager.h"
 #include "runtime/scene/scene_object.h"
 
@@ -17,5 +16,3 @@ void EncounterTileSwitch::SetSwitchState(bool active) {
     // A cell without a tile of its own for this setting keeps whatever the map painted there.
     if (const rt::Tile* tile = on ? tileOn : tileOff) MapManager::SetTile(tile, Object().WorldPosition());
 }
-
-IView* EncounterTileSwitch::EndView() { return GameManager::explorationView; }

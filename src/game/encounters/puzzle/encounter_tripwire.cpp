@@ -31,12 +31,7 @@ void EncounterTripwire::StartView(IView* lastview) {
 }
 
 void EncounterTripwire::Show() {
-    encounter_screen::OnlyOK();
-    encounter_screen::Clear();
-    encounter_screen::Text(text);
-    if (drawParty) encounter_screen::PartyBlock();
-    encounter_screen::Vignette(vignette);
-    encounter_screen::Figures(encounteredSprites, encounteredSpriteFlips);
+    encounter_screen::Message(text, drawParty, vignette, encounteredSprites, encounteredSpriteFlips);
 }
 
 void EncounterTripwire::OnButton(int buttonNumber) {
