@@ -32,11 +32,6 @@ protected:
     static rt::Cell CellOf(const EncounterSokoban& block) {
         return MapManager::GetGridPosition(block.Object().WorldPosition());
     }
-    // A push and the frame after it, in which what the block was moved onto hears of it.
-    void Push(int button) {
-        Press(button);
-        Step();
-    }
     static std::unique_ptr<ScopedRandom> Dice(std::vector<int> draws) {
         return std::make_unique<ScopedRandom>(std::make_shared<ScriptedRandom>(std::move(draws)));
     }
@@ -84,9 +79,9 @@ TEST_F(BlocksTest, ABlockCannotBePushedIntoAnother) {
     ada->attributeStrength = 20;
     Explore();
     auto dice = Dice({1, 1, 1, 1, 1, 1});
-    Push(5);  // the first block to (7, 5), next to the second
+    Press(5);  // the first block to (7, 5), next to the second
     ASSERT_EQ(CellOf(*first), (rt::Cell{7, 5, 0}));
-    Push(5);
+    Press(5);
     EXPECT_EQ(CellOf(*first), (rt::Cell{7, 5, 0}));
     EXPECT_EQ(CellOf(*second), (rt::Cell{8, 5, 0}));
     EXPECT_EQ(PartyCell(), (rt::Cell{6, 5, 0}));
@@ -102,7 +97,7 @@ TEST_F(BlocksTest, APushedBlockPressesAPlate) {
     ada->attributeStrength = 20;
     Explore();
     auto dice = Dice({1, 1, 1});
-    Push(5);
+    Press(5);
     EXPECT_TRUE(plate.Pressed());
     EXPECT_EQ(plate.colliders, (std::vector<rt::SceneObject*>{&first->Object()}));
     EXPECT_EQ(TileName(2, 2), "open");

@@ -8,7 +8,9 @@
 #include "game/managers/util.h"
 #include "game/world/map_manager.h"
 #include "game/world/party.h"
+#include "runtime/scene/scene.h"
 #include "runtime/scene/scene_object.h"
+#include "runtime/triggers/trigger_world.h"
 
 namespace {
 // Halves go to the even neighbour, as the saved game has always rounded them.
@@ -45,6 +47,9 @@ void EncounterSokoban::Show() {
         party.MoveBack();
     }
     Close();
+    // Whatever moved is touching other things now: the plate under a block hears it at once, and a
+    // party sent back has left the block before the next push, even one in the very next frame.
+    GetScene().Triggers().Step();
 }
 
 bool EncounterSokoban::CanPushTo(const rt::Vec3& target) const {
