@@ -18,7 +18,7 @@
 
 #include "app/screen_dump.h"
 #include "e2e/game_run.h"
-#include "e2e/loaded_game.h"
+#include "e2e/keypad_game.h"
 #include "game/combat/combat_view.h"
 #include "game/combat/creature.h"
 #include "game/encounters/encounter_fixed_combat.h"
@@ -56,10 +56,10 @@ nlohmann::json* Named(nlohmann::json& node, const std::string& name) {
     return nullptr;
 }
 
-class KeypadFights : public LoadedGame {
+class KeypadFights : public KeypadGame {
 protected:
     void TearDown() override {
-        LoadedGame::TearDown();
+        KeypadGame::TearDown();
         rt::Random::SetSource(std::make_shared<rt::SeededRandom>(std::random_device{}()));
     }
 
@@ -75,43 +75,6 @@ protected:
         Frames(2);
     }
 
-    // A keypad button pressed in the next frame, through the game's input as a player's key is.
-    void Press(int button) {
-        ASSERT_EQ(app->AddScript(std::to_string(button) + "@" + std::to_string(app->FrameNumber() + 1), ""),
-                  std::nullopt);
-        app->Frame(platform, false);
-    }
-    void Presses(const std::string& keys) {
-        std::istringstream in(keys);
-        for (int button = 0; in >> button;) ASSERT_NO_FATAL_FAILURE(Press(button));
-    }
-    void Frames(int count) {
-        for (int k = 0; k < count; ++k) app->Frame(platform, false);
-    }
-    // Kept for looking at when QUORVIK_SHOTS names a folder; drawn in a frame of its own.
-    void Shot(const std::string& name) {
-        app->Frame(platform);
-        const char* dir = std::getenv("QUORVIK_SHOTS");
-        if (!dir || !*dir) return;
-        std::string error;
-        EXPECT_TRUE(app->WriteScreenshot((std::filesystem::path(dir) / (name + ".png")).string(), &error))
-            << error;
-    }
-
-    nlohmann::json Dump() const { return DumpScreen(app->GetScene(), app->Mapping()); }
-    std::string View() const { return Dump()["view"]; }
-    std::vector<std::string> Labels() const {
-        std::vector<std::string> labels;
-        const nlohmann::json dump = Dump();
-        for (const auto& button : dump["buttons"])
-            labels.push_back(button["active"].get<bool>() ? button["label"].get<std::string>() : "");
-        return labels;
-    }
-    std::string MainText() const {
-        const nlohmann::json texts = Dump()["texts"];
-        const char* const path = "/WindowScreen/MainText/Text";
-        return texts.contains(path) ? texts[path].get<std::string>() : "";
-    }
     static EncounterFixedCombat* Fixed(const std::string& name) {
         for (IEncounterSerializable* encounter : SaveManager::encounters)
             if (encounter->encounterIdentifier() == name)
@@ -209,7 +172,6 @@ protected:
     }
 
     GameRun copies;  // only for its copies of the content
-    HeadlessPlatform platform{576, 1024};
     std::string prefix;
     bool aimedOnce = false;
     int blowsStruck = 0;  // attacks confirmed on the keypad

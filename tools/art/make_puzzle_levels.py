@@ -134,18 +134,18 @@ def crypt():
 def vault():
     v = "Vault"
     here = ROOT + "Vault/"
-    gates = here + "Gates/"
+    gates = here + "Vault gates/"
     return {"name": "Vault", "children": [
         pad("Vault pad home", v, 1, 17, "Crypt landing", "Crypt"),
-        obj("Gates", [0, 0, 0],
+        obj("Vault gates", [0, 0, 0],
             {"type": "EncounterBlackAndWhite", "magicEffect": "/CombatIcons/Magic",
              "whiteGate": gates + "White gate", "blackGate": gates + "Black gate",
              "tileGate": "door_open", "tileWall": "door_closed"},
             children=[
                 obj("White gate", centre(v, 3, 8), sprite(ART + "gate_white.png", 5)),
                 obj("Black gate", centre(v, 7, 8), sprite(ART + "gate_black.png", 5)),
-                lever("White lever", v, 1, 10, [here + "Gates"], default=True),
-                lever("Black lever", v, 9, 10, [here + "Gates"]),
+                lever("Vault white lever", v, 1, 10, [here + "Vault gates"], default=True),
+                lever("Vault black lever", v, 9, 10, [here + "Vault gates"]),
             ]),
         tile_switch("Vault hole top", v, 14, 5, "dungeon_wall", "dungeon_floor_cracked"),
         tile_switch("Vault hole bottom", v, 14, 7, "dungeon_wall", "dungeon_floor_cracked"),
