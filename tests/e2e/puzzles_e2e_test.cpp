@@ -205,7 +205,7 @@ TEST_F(PuzzleRun, BothLevelsAreSolvedOnTheKeypad) {
     EXPECT_EQ(EncounterGvozdenCorridor::corridorState, EncounterState::done);
     EXPECT_EQ(TileAt(kVault.At(14, 5)), "dungeon_floor_cracked");
     EXPECT_EQ(TileAt(kVault.At(14, 7)), "dungeon_floor_cracked");
-    EXPECT_TRUE(Shown("/Puzzles/Vault/Stone keeper")) << "the noise woke the keeper";
+    EXPECT_TRUE(Shown("/Puzzles/Vault/Vault keeper")) << "the noise woke the keeper";
 
     // Up through the broken wall to the hoard.
     ASSERT_NO_FATAL_FAILURE(Walk("rrrruuuur"));

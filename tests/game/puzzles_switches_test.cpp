@@ -30,6 +30,11 @@ protected:
         lever.actorObject = std::move(actors);
         return lever;
     }
+    EncounterPressurePlate& PlateAt(int x, int y, EncounterTileSwitch& door) {
+        auto& plate = Made<EncounterPressurePlate>(At("Plate", x, y), "EncounterPressurePlate");
+        plate.switchableObjects = {&door.Object()};
+        return plate;
+    }
     LoggedSwitchable& Logged(const std::string& name) {
         auto& logged = At(name, 0, 0, false).AddComponent<LoggedSwitchable>();
         logged.log = &log;
@@ -130,8 +135,7 @@ TEST_F(SwitchesTest, ATileSwitchPaintsItsCellForEveryWayOfSettingIt) {
 
 TEST_F(SwitchesTest, OnlySomethingHeavyPressesAPlate) {
     auto& door = Door("Door", 2, 2);
-    auto& plate = Made<EncounterPressurePlate>(At("Plate", 6, 5), "EncounterPressurePlate");
-    plate.switchableObjects = {&door.Object()};
+    auto& plate = PlateAt(6, 5, door);
     auto& feather = At("Feather", 6, 3);
     feather.AddComponent<rt::TriggerBody>();
     Explore();
@@ -148,10 +152,9 @@ TEST_F(SwitchesTest, OnlySomethingHeavyPressesAPlate) {
 
 TEST_F(SwitchesTest, APlateWithThePartyAndABlockOnItStaysPressedWhenOneLeaves) {
     auto& door = Door("Door", 2, 2);
-    auto& plate = Made<EncounterPressurePlate>(At("Plate", 6, 5), "EncounterPressurePlate");
-    plate.switchableObjects = {&door.Object()};
+    auto& plate = PlateAt(6, 5, door);
     Explore();
-    // A heavy object of the test's own: the party itself stands in for a second one.
+    // A heavy object of the test's own, standing in for a pushed block.
     struct Heavy : rt::Component, IHeavyObject {};
     auto& block = At("Block", 8, 8);
     block.AddComponent<rt::TriggerBody>();
@@ -171,8 +174,7 @@ TEST_F(SwitchesTest, APlateWithThePartyAndABlockOnItStaysPressedWhenOneLeaves) {
 
 TEST_F(SwitchesTest, APlateOpeningAPassageBesideThePartyOffersTheWayAtOnce) {
     auto& door = Door("Door", 6, 4);
-    auto& plate = Made<EncounterPressurePlate>(At("Plate", 6, 5), "EncounterPressurePlate");
-    plate.switchableObjects = {&door.Object()};
+    auto& plate = PlateAt(6, 5, door);
     Explore();
     Press(5);
     EXPECT_EQ(Labels()[7], TextContainer::ButtonDown) << "the door below the plate opened with the step";

@@ -666,7 +666,7 @@ BATTLEFIELDS = [
         "......u",
         "u......",
     ), (0, 4, 7, 3), None, "black"),
-    # Below the crypt, where the stone keeper stands among the pillars and what the boulder broke.
+    # Below the crypt, where the vault's keeper stands among the pillars and what the boulder broke.
     Battlefield("Vault", "vault", "vault", (
         ".......",
         ".......",

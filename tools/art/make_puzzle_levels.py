@@ -154,23 +154,28 @@ def vault():
         obj("Boulder corridor", centre(v, 10, 6),
             {"type": "EncounterGvozdenCorridor", "hole1": here + "Vault hole top",
              "hole2": here + "Vault hole bottom", "holeHiderTop": here + "Rubble top",
-             "holeHiderBottom": here + "Rubble bottom", "combatEncounter": here + "Stone keeper",
+             "holeHiderBottom": here + "Rubble bottom", "combatEncounter": here + "Vault keeper",
              "spriteBoulder": ART + "boulder.png",
              "text": "A click underfoot, a rumble overhead. A boulder the size of a cart drops from the "
                      "ceiling and thunders past you down the corridor. It smashes through both walls at the "
                      "far end. In the dust something large stirs, annoyed."},
             TRIGGER),
-        obj("Stone keeper", centre(v, 15, 9),
+        obj("Vault keeper", centre(v, 15, 9),
             {"type": "EncounterFixedCombatExtended", "combatEncounter": ".", "canLeave": True,
              "defaultState": "inactive",
-             "textNone": "The boulder woke the keeper of this place: a golem of the deep stone, grinding "
-                         "its fists together. It does not look like it wants to talk about the door.",
-             "textTalked": "The golem is back at its post, a little more chipped than before. So are you.",
-             "vignetteEnemySprites": ["art/creatures/deepstone_golem.png"]},
+             "textNone": "The boulder woke the keeper of this place: a wraith in a crown of rust, and the "
+                         "bones that still stand guard for it. It does not look like it wants to talk about "
+                         "the door.",
+             "textTalked": "The wraith is back at its post, its guards picked up and put together again. "
+                           "Someone here is good at that.",
+             "vignetteEnemySprites": ["art/creatures/hollow_wraith.png", "art/portraits/skeleton.png",
+                                      "art/portraits/skeleton.png"]},
             {"type": "CombatEncounter",
-             "enemiesFixed": [{"position": [3, 5], "creature": "/Creatures/Dungeon/Deepstone Golem"}],
+             "enemiesFixed": [{"position": [3, 5], "creature": "/Creatures/Undead/Hollow Wraith"},
+                              {"position": [2, 4], "creature": "/Creatures/Undead/Bone Guard"},
+                              {"position": [4, 4], "creature": "/Creatures/Undead/Bone Guard"}],
              "gold": 150, "items": ["/Items/Weapons/Runed Blade"], "combatMap": "/Combat/Battlefields/Vault"},
-            TRIGGER, sprite("art/creatures/deepstone_golem.png"), active=False),
+            TRIGGER, sprite("art/creatures/hollow_wraith.png"), active=False),
         treasure("Vault hoard", v, 15, 2, "The hoard of the vault: coin by the sackful, a shirt of mithral "
                  "links and an amulet older than the town above. Worth every bruise.", 300,
                  ["/Items/Armour/Mithral Shirt", "/Items/Amulets/Amulet of the Ancients",
