@@ -11,6 +11,7 @@
 #include "game/console/scanline_transparency_button.h"
 #include "game/console/sprite_button.h"
 #include "game/encounters/encounter_components.h"
+#include "game/encounters/puzzle/puzzle_components.h"
 #include "game/encounters/quest/town/town_quest_components.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
@@ -49,6 +50,7 @@ void RegisterGameComponents(rt::ComponentRegistry& registry) {
     RegisterWindowComponents(registry);
     RegisterWorldComponents(registry);
     RegisterEncounterComponents(registry);
+    RegisterPuzzleComponents(registry);
     RegisterPersistenceComponents(registry);
     RegisterCombatComponents(registry);
     RegisterTownQuestComponents(registry);

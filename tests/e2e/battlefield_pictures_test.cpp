@@ -21,8 +21,8 @@
 
 namespace {
 
-const char* const kBattlefields[] = {"Grass", "Forest",  "Hills", "Marsh", "Sand",
-                                     "Town",  "Dungeon", "Cave",  "Deck"};
+const char* const kBattlefields[] = {"Grass", "Forest", "Hills",   "Marsh", "Sand",
+                                     "Vault", "Town",   "Dungeon", "Cave",  "Deck"};
 const char* const kMonsters[] = {"Goblin", "Wolf", "Skeleton", "Gnawer"};
 
 class BattlefieldPictures : public LoadedGame {

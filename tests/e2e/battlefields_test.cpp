@@ -28,6 +28,7 @@ const Battlefield kBattlefields[] = {
     {"Sand", {"Beach", "Pier"}, 18},
     {"Town", {"Street", "House door"}, 15},
     {"Dungeon", {"Dungeon floor"}, 21},
+    {"Vault", {}, 21},  // only the keeper below the crypt fights here
     {"Cave", {"Cave mouth"}, 15},
     {"Deck", {"Shallow sea", "Deep sea", "River"}, 15},
 };

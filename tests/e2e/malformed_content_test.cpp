@@ -386,6 +386,26 @@ const Malformed kCases[] = {
                   "/Encounters/Markers");
      },
      "No serializable encounter in Wilds"},
+    {"LeverDrivingNothing",
+     [](auto& d) {
+         SetField(d / "scenes/puzzles.json", "/Puzzles/Crypt/Crypt lever", "EncounterSwitch", "actorObject",
+                  Json::array());
+     },
+     "No switchable for Crypt lever"},
+    {"PlateInsideTheRock",
+     [](auto& d) {
+         EditJson(d / "scenes/puzzles.json", [](Json& p) {
+             SceneObject(p, "/Puzzles/Crypt/Crypt plate")["position"] = Json::array({421.5, 214.5, 0});
+         });
+     },
+     "No heavy object can reach Crypt plate"},
+    {"TeleporterIntoTheRock",
+     [](auto& d) {
+         EditJson(d / "scenes/puzzles.json", [](Json& p) {
+             SceneObject(p, "/Puzzles/Markers/Vault arrival")["position"] = Json::array({430.5, 219.5, 0});
+         });
+     },
+     "No land under the target of Crypt pad"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Content, MalformedContent, ::testing::ValuesIn(kCases),

@@ -510,6 +510,23 @@ def dungeon_ground(c):
             c.set(x + s, y + (s * s) % 3, "black")
 
 
+def vault_ground(c):
+    """Dark slabs laid in a herringbone of two to a cell, their joints filled with old dust, a few
+    scattered with the grit the boulder brought down."""
+    c.rect(0, 0, SIZE, SIZE, "darkgray")
+    for y in range(SIZE):
+        for x in range(SIZE):
+            sx, sy = x % CELL, y % CELL
+            flip = ((x // CELL) + (y // CELL)) % 2
+            seam = sy == CELL // 2 - 1 if flip else sx == CELL // 2 - 1
+            if sx == CELL - 1 or sy == CELL - 1 or seam:
+                c.set(x, y, "black")
+            elif (sx == 0 or sy == 0) and noise(x, y, 121) < 0.7:
+                c.set(x, y, "gray")
+            elif noise(x, y, 123) < 0.02:
+                c.set(x, y, "brown" if noise(x, y, 124) < 0.5 else "gray")
+
+
 def cave_ground(c):
     """Rough rock underfoot, patches of grit, loose pebbles."""
     c.rect(0, 0, SIZE, SIZE, "darkgray")
@@ -541,6 +558,7 @@ GROUNDS = {
     "street": street_ground,
     "dungeon": dungeon_ground,
     "cave": cave_ground,
+    "vault": vault_ground,
     "deck": deck_ground,
 }
 
@@ -647,6 +665,16 @@ BATTLEFIELDS = [
         ".......",
         "......u",
         "u......",
+    ), (0, 4, 7, 3), None, "black"),
+    # Below the crypt, where the vault's keeper stands among the pillars and what the boulder broke.
+    Battlefield("Vault", "vault", "vault", (
+        ".......",
+        ".......",
+        ".......",
+        ".X.u.X.",
+        ".......",
+        "X.....X",
+        ".......",
     ), (0, 4, 7, 3), None, "black"),
     Battlefield("Cave", "cave", "cave", (
         "#.....#",

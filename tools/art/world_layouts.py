@@ -259,3 +259,8 @@ MAPS = {
     "underground": (underground, "region_dungeon", [], []),
     "lich_domain": (lich_domain, "region_dungeon", [], []),
 }
+
+# The levels below the dungeon keep their sketches apart.
+import world_layouts_puzzles  # noqa: E402
+
+MAPS.update(world_layouts_puzzles.MAPS)

@@ -42,12 +42,7 @@ void EncounterOK::Reset() {
 }
 
 void EncounterOK::Show() {
-    encounter_screen::OnlyOK();
-    encounter_screen::Clear();
-    encounter_screen::Text(text);
-    if (drawParty) encounter_screen::PartyBlock();
-    encounter_screen::Vignette(vignette);
-    encounter_screen::Figures(encounteredSprites, encounteredSpriteFlips);
+    encounter_screen::Message(text, drawParty, vignette, encounteredSprites, encounteredSpriteFlips);
 }
 
 void EncounterOK::OnButton(int buttonNumber) {

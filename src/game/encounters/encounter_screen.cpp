@@ -53,4 +53,14 @@ void OnlyOK() {
                               nullptr, nullptr);
 }
 
+void Message(const std::string& text, bool drawParty, const rt::SpriteRef& vignette,
+             const std::vector<rt::SpriteRef>& figures, const std::vector<bool>& flips) {
+    OnlyOK();
+    Clear();
+    Text(text);
+    if (drawParty) PartyBlock();
+    Vignette(vignette);
+    Figures(figures, flips);
+}
+
 }  // namespace encounter_screen

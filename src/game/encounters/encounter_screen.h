@@ -23,5 +23,8 @@ void Figure(int k, const rt::SpriteRef& picture, bool flip = false);
 void Figures(const std::vector<rt::SpriteRef>& pictures, const std::vector<bool>& flips);
 // Only button 4, "OK".
 void OnlyOK();
+// A message with only OK: the text, the party block if asked for, the picture and figures 0..3.
+void Message(const std::string& text, bool drawParty, const rt::SpriteRef& vignette,
+             const std::vector<rt::SpriteRef>& figures, const std::vector<bool>& flips);
 
 }  // namespace encounter_screen

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/encounters/encounter_interfaces.h"
+#include "game/encounters/puzzle/switchable.h"
 #include "game/rules/rules_enums.h"
 #include "game/ui/window_sources.h"
 #include "runtime/core/event.h"
@@ -23,8 +24,8 @@ struct SaveParty;
 
 // The adventurers travelling together as one token on the world map: up to three members, their
 // formation and turn order, the shared purse, the days on the road and where they come back to life.
-// Its trigger area is how encounters and areas on the map notice it.
-class Party : public rt::Component, public IWindowParty, public rt::TriggerHandler {
+// Its trigger area is how encounters and areas on the map notice it; it is heavy enough for a plate.
+class Party : public rt::Component, public IWindowParty, public rt::TriggerHandler, public IHeavyObject {
 public:
     std::vector<Character*> characters;  // slot 0 is the player's own adventurer; gaps only at the end
     std::vector<int> characterPositions{1, 3, 5};

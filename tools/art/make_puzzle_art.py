@@ -1,0 +1,23 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Draws the dungeon mechanisms into data/art/puzzles/: levers, plates, a block, gates, traps.
+
+Usage: make_puzzle_art.py [--out DIR] [--palette FILE]
+
+The same input always gives byte-identical files; running it again overwrites hand edits of them.
+"""
+
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folders
+
+import art_puzzles
+import picture_cli
+
+
+def main(argv=None):
+    return picture_cli.run(__doc__.splitlines()[0], art_puzzles.pictures, argv)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
