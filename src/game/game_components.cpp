@@ -11,6 +11,7 @@
 #include "game/console/scanline_transparency_button.h"
 #include "game/console/sprite_button.h"
 #include "game/encounters/encounter_components.h"
+#include "game/encounters/quest/wild/wild_quest_components.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/persistence/persistence_components.h"
@@ -48,6 +49,7 @@ void RegisterGameComponents(rt::ComponentRegistry& registry) {
     RegisterWindowComponents(registry);
     RegisterWorldComponents(registry);
     RegisterEncounterComponents(registry);
+    RegisterWildQuestComponents(registry);
     RegisterPersistenceComponents(registry);
     RegisterCombatComponents(registry);
     // Each subsystem adds its components here, one call per subsystem.
