@@ -5,33 +5,18 @@
 // through the stored preference. With QUORVIK_SHOTS naming a folder, every stage is kept as a picture.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
-#include <random>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "app/screen_dump.h"
-#include "e2e/game_run.h"
-#include "e2e/loaded_game.h"
-#include "game/combat/combat_view.h"
+#include "e2e/keypad_play.h"
 #include "game/combat/creature.h"
 #include "game/encounters/encounter_fixed_combat.h"
-#include "game/managers/data_manager.h"
-#include "game/managers/text_container.h"
 #include "game/rules/character.h"
 #include "game/rules/items/item.h"
-#include "game/ui/cursor.h"
 #include "game/views/exploration_view.h"
 #include "game/views/victory_view.h"
-#include "game/world/quick_start.h"
-#include "platform/headless/headless_platform.h"
-#include "runtime/core/random.h"
 
 namespace {
 
@@ -43,9 +28,6 @@ const char* const kToTheLeechPool = "1 1 1 1 1 3 3 3 3 3 3 3 3 3 3 3 7 7 7 7 7 7
 const rt::Cell kLeechPoolCell{3, 14, 0};
 // The battles' dice: a seed under which the party beats the leeches.
 constexpr unsigned kSeed = 7;
-// Enough for any battle of these fights; a battle still going after it is a fault.
-constexpr int kMostSteps = 400;
-constexpr int kMostFramesPerStep = 1200;
 
 // A copy of one encounter's object in the scene file, found by its name.
 nlohmann::json* Named(nlohmann::json& node, const std::string& name) {
@@ -56,144 +38,13 @@ nlohmann::json* Named(nlohmann::json& node, const std::string& name) {
     return nullptr;
 }
 
-class KeypadFights : public LoadedGame {
+class KeypadFights : public KeypadPlay {
 protected:
-    void TearDown() override {
-        LoadedGame::TearDown();
-        rt::Random::SetSource(std::make_shared<rt::SeededRandom>(std::random_device{}()));
-    }
-
-    // Over a copy of the content whose regions never fight, so that only the fight walked to stops
-    // the walk; the stored preference turns fast combat on.
-    std::filesystem::path QuietData() const { return copies.CopyDataWithFightChance(0); }
-    void Start(const std::filesystem::path& data) {
-        std::ofstream(user / "preferences.json") << R"({"FastCombat": 1})";
-        rt::Random::SetSource(std::make_shared<rt::SeededRandom>(kSeed));
-        ASSERT_NO_FATAL_FAILURE(Load(data.string()));
-        ASSERT_EQ(QuickStart(), std::nullopt);
-        ASSERT_TRUE(GameManager::fastCombat);
-        Frames(2);
-    }
-
-    // A keypad button pressed in the next frame, through the game's input as a player's key is.
-    void Press(int button) {
-        ASSERT_EQ(app->AddScript(std::to_string(button) + "@" + std::to_string(app->FrameNumber() + 1), ""),
-                  std::nullopt);
-        app->Frame(platform, false);
-    }
-    void Presses(const std::string& keys) {
-        std::istringstream in(keys);
-        for (int button = 0; in >> button;) ASSERT_NO_FATAL_FAILURE(Press(button));
-    }
-    void Frames(int count) {
-        for (int k = 0; k < count; ++k) app->Frame(platform, false);
-    }
-    // Kept for looking at when QUORVIK_SHOTS names a folder; drawn in a frame of its own.
-    void Shot(const std::string& name) {
-        app->Frame(platform);
-        const char* dir = std::getenv("QUORVIK_SHOTS");
-        if (!dir || !*dir) return;
-        std::string error;
-        EXPECT_TRUE(app->WriteScreenshot((std::filesystem::path(dir) / (name + ".png")).string(), &error))
-            << error;
-    }
-
-    nlohmann::json Dump() const { return DumpScreen(app->GetScene(), app->Mapping()); }
-    std::string View() const { return Dump()["view"]; }
-    std::vector<std::string> Labels() const {
-        std::vector<std::string> labels;
-        const nlohmann::json dump = Dump();
-        for (const auto& button : dump["buttons"])
-            labels.push_back(button["active"].get<bool>() ? button["label"].get<std::string>() : "");
-        return labels;
-    }
-    std::string MainText() const {
-        const nlohmann::json texts = Dump()["texts"];
-        const char* const path = "/WindowScreen/MainText/Text";
-        return texts.contains(path) ? texts[path].get<std::string>() : "";
-    }
+    void Start(const std::filesystem::path& data) { KeypadPlay::Start(data, kSeed); }
     static EncounterFixedCombat* Fixed(const std::string& name) {
-        for (IEncounterSerializable* encounter : SaveManager::encounters)
-            if (encounter->encounterIdentifier() == name)
-                return dynamic_cast<EncounterFixedCombat*>(encounter);
-        return nullptr;
+        return Encounter<EncounterFixedCombat>(name);
     }
-    static rt::Cell PartyCell() { return Party::instance->GetGridPosition(); }
 
-    // A member's turn waits for the keypad.
-    static bool MembersTurn() {
-        Combatant* c = CombatView::selectedCombatant();
-        return GameManager::GetView() == CombatView::instance && c && c->isPlayer() &&
-               CombatView::instance->combatState == CombatState::Turn;
-    }
-    static bool BattleOn() { return GameManager::GetView() == CombatView::instance; }
-    // Frames until the keypad is wanted again, or the battle is over.
-    void PlayOut() {
-        for (int frame = 0; frame < kMostFramesPerStep && BattleOn() && !MembersTurn(); ++frame) Frames(1);
-        ASSERT_TRUE(!BattleOn() || MembersTurn()) << "the battle hangs";
-    }
-    static Combatant* NearestMonster(const Combatant& member) {
-        return CombatView::GetNearestCombatant(&member, false);
-    }
-    // The arrow whose step brings the member nearest to the monster, none when no step gets closer.
-    int Approach(const Combatant& member, const std::vector<std::string>& labels) const {
-        const Combatant* monster = NearestMonster(member);
-        if (!monster) return -1;
-        const GridPos from = CombatView::GetMapPosition(&member), to = CombatView::GetMapPosition(monster);
-        const auto distance = [&](GridPos at) {
-            return std::max(std::abs(at.x - to.x), std::abs(at.y - to.y)) * 10 + std::abs(at.x - to.x) +
-                   std::abs(at.y - to.y);
-        };
-        const std::pair<int, GridPos> arrows[] = {{1, {0, 1}}, {3, {-1, 0}}, {5, {1, 0}}, {7, {0, -1}}};
-        int best = -1, bound = distance(from);
-        for (const auto& [button, step] : arrows) {
-            if (labels[static_cast<size_t>(button)].empty()) continue;
-            const int d = distance({from.x + step.x, from.y + step.y});
-            if (d < bound) bound = d, best = button;
-        }
-        return best;
-    }
-    // One act of a member's turn: an attack on the monster the cursor starts on, else a step towards
-    // the nearest monster, else Pass. The first aim is kept as a picture.
-    void TakeTurn() {
-        Combatant& member = *CombatView::selectedCombatant();
-        const std::vector<std::string> labels = Labels();
-        if (labels[0] == T::ButtonAttack || labels[0] == T::ButtonFire) {
-            ASSERT_NO_FATAL_FAILURE(Press(0));
-            ASSERT_EQ(CombatView::instance->combatState, CombatState::SelectTarget);
-            Combatant* aimed = CombatView::targetCombatant();
-            if (!aimedOnce && aimed) {
-                aimedOnce = true;
-                EXPECT_FALSE(aimed->isPlayer());
-                EXPECT_TRUE(DataManager::targetingCursor->Object().ActiveSelf());
-                EXPECT_EQ(Dump()["texts"]["/Combat/StatusLine/Label/Text"].get<std::string>().rfind(
-                              aimed->Label() + " (HP: ", 0),
-                          0u);
-                Shot(prefix + "3_target");
-            }
-            if (Labels()[0] == T::ButtonTarget) {
-                ++blowsStruck;
-                return Press(0);
-            }
-            ASSERT_NO_FATAL_FAILURE(Press(6));  // Cancel: nothing to hit from here
-        } else if (const int arrow = Approach(member, labels); arrow >= 0) {
-            return Press(arrow);
-        }
-        ASSERT_EQ(Labels()[6], T::ButtonPass);
-        Press(6);
-    }
-    // Plays the battle on the keypad until one side is gone; the party's first turn is kept as a picture.
-    void Battle() {
-        ASSERT_NO_FATAL_FAILURE(PlayOut());
-        Shot(prefix + "2_battle");
-        for (int step = 0; step < kMostSteps && BattleOn(); ++step) {
-            ASSERT_NO_FATAL_FAILURE(TakeTurn());
-            ASSERT_NO_FATAL_FAILURE(PlayOut());
-        }
-        ASSERT_FALSE(BattleOn()) << "the battle did not end in " << kMostSteps << " acts";
-        EXPECT_GT(blowsStruck, 0);
-        ASSERT_EQ(View(), "VictoryView");
-    }
     // Walks to the fight standing at the leech pool's cell, finds its text there and presses Fight.
     void WalkIntoTheFight(const std::string& name, const std::string& word) {
         ASSERT_NO_FATAL_FAILURE(Presses(kToTheLeechPool));
@@ -207,12 +58,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Press(4));
         ASSERT_EQ(View(), "CombatView");
     }
-
-    GameRun copies;  // only for its copies of the content
-    HeadlessPlatform platform{576, 1024};
-    std::string prefix;
-    bool aimedOnce = false;
-    int blowsStruck = 0;  // attacks confirmed on the keypad
 };
 
 TEST_F(KeypadFights, TheLeechesAreBeatenTheirGoldExperienceAndLootTakenAndTheyAreGone) {
