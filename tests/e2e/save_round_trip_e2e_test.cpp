@@ -39,7 +39,7 @@ const char* const kSaveAndSayYes = "2 0";
 // The shop's wares are drawn when a new game starts: a source seeded just before it makes them the
 // same every run, whatever the content draws while it loads (every monster and item template rolls as
 // it is made, so each one added to the catalogue would move a seed set before the load).
-constexpr unsigned kShopSeed = 2;
+constexpr unsigned kShopSeed = 6;
 
 class PlayedRoundTrip : public SavedGame {
 protected:
