@@ -13,6 +13,7 @@
 #include "game/encounters/encounter_components.h"
 #include "game/encounters/puzzle/puzzle_components.h"
 #include "game/encounters/quest/town/town_quest_components.h"
+#include "game/encounters/quest/wild/wild_quest_components.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/persistence/persistence_components.h"
@@ -51,6 +52,7 @@ void RegisterGameComponents(rt::ComponentRegistry& registry) {
     RegisterWorldComponents(registry);
     RegisterEncounterComponents(registry);
     RegisterPuzzleComponents(registry);
+    RegisterWildQuestComponents(registry);
     RegisterPersistenceComponents(registry);
     RegisterCombatComponents(registry);
     RegisterTownQuestComponents(registry);

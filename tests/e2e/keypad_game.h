@@ -18,6 +18,7 @@
 #include "e2e/game_run.h"
 #include "e2e/loaded_game.h"
 #include "game/combat/combat_view.h"
+#include "game/encounters/encounter_serializable.h"
 #include "game/rules/combatant.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/text_container.h"
@@ -99,6 +100,13 @@ protected:
         const nlohmann::json texts = Dump()["texts"];
         const char* const path = "/WindowScreen/MainText/Text";
         return texts.contains(path) ? texts[path].get<std::string>() : "";
+    }
+    // The saved encounter of that name, as the type it is.
+    template <class E>
+    static E* Encounter(const std::string& name) {
+        for (IEncounterSerializable* encounter : SaveManager::encounters)
+            if (encounter->encounterIdentifier() == name) return dynamic_cast<E*>(encounter);
+        return nullptr;
     }
     static rt::Cell PartyCell() { return Party::instance->GetGridPosition(); }
 

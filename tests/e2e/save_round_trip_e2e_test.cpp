@@ -30,15 +30,17 @@ const char* const kToTheLongboat = "7 5 5 7 7 7 7 5 7 7 7 7 7 7 7 7 7 5";
 const char* const kLootTheChest = "4 4 2 0 2 0 6";
 const char* const kRecruitTheFirstGuest = "4 0 6";
 // The shop: on to the recruit's pack, down to his helm, sell it, then the potion and the armour
-// that move up into its place; back to the shop's wares, down to the club, buy it, leave.
-const char* const kSellGearAndBuyAClub = "4 3 3 7 7 7 2 0 2 0 2 0 5 5 7 7 7 2 0 6";
+// that move up into its place; back to the shop's wares. Then down to the club, buy it, leave.
+const char* const kSellGear = "4 3 3 7 7 7 2 0 2 0 2 0 5 5";
+const char* const kBuyAndLeave = "2 0 6";
 // Aboard the longboat: charter her (yes to the captain), then sail a cell out to sea.
 const char* const kCharterAndSail = "4 0 7";
 const char* const kSaveAndSayYes = "2 0";
 
 // The shop's wares are drawn when a new game starts: a source seeded just before it makes them the
 // same every run, whatever the content draws while it loads (every monster and item template rolls as
-// it is made, so each one added to the catalogue would move a seed set before the load).
+// it is made, so each one added to the catalogue would move a seed set before the load). Content that
+// draws at a new game moves the club along the shelf, so the presses find it where it is.
 constexpr unsigned kShopSeed = 4;
 
 class PlayedRoundTrip : public SavedGame {
@@ -69,11 +71,13 @@ protected:
         return nullptr;
     }
     // The ware the shop's script walks down to: the fourth.
-    std::string FourthWare() {
+    // Where the ware stands on Mirela's shelf, or -1.
+    int PlaceOnTheShelf(const std::string& itemName) {
         for (EncounterShop* shop : app->GetScene().Root().GetComponentsInChildren<EncounterShop>(true))
-            if (shop->Object().Name() == "Mirela's Wares" && shop->items.size() > 3)
-                return shop->items[3]->itemName;
-        return "";
+            if (shop->Object().Name() == "Mirela's Wares")
+                for (size_t k = 0; k < shop->items.size(); ++k)
+                    if (shop->items[k]->itemName == itemName) return static_cast<int>(k);
+        return -1;
     }
     static bool Carries(const Character& c, const std::string& itemName) {
         for (const Item* item : c.inventory)
@@ -111,9 +115,12 @@ TEST_F(PlayedRoundTrip, AGamePlayedOnTheKeypadIsSavedAndLoadedBackWholeAfterARes
     for (const EncounterInn* inn : SaveManager::inns) EXPECT_FALSE(inn->IsPatron(&recruit));
 
     const int beforeTheShop = party.gold;
-    ASSERT_EQ(FourthWare(), "Club") << "the seeded stock has changed; the shop's presses need another seed";
+    const int club = PlaceOnTheShelf("Club");
+    ASSERT_GE(club, 0) << "the seeded stock has no club; the shop needs another seed";
     Press(kToMirelasWares);
-    Press(kSellGearAndBuyAClub);
+    Press(kSellGear);
+    for (int k = 0; k < club; ++k) Press("7");
+    Press(kBuyAndLeave);
     ASSERT_TRUE(Exploring());
     EXPECT_TRUE(Carries(adventurer, "Club"));
     EXPECT_FALSE(Carries(recruit, "Iron Helm") || Carries(recruit, "Leather Armour"));

@@ -19,7 +19,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folde
 
 import rules_cast as cast
 from palette import REPO_ROOT
-from rules_catalogue import ITEMS, SPECIAL_ITEMS, SPELLS
+from rules_catalogue import ALL, ITEMS, QUEST_ITEMS, SPECIAL_ITEMS, SPELLS
 
 DEFAULT_OUT = REPO_ROOT / "data" / "scenes" / "rules"
 
@@ -79,6 +79,11 @@ def items_scene():
     entries = [item_object("Item", *entry) for entry in ITEMS]
     for folder, name, kind, *rest in SPECIAL_ITEMS:
         entries.append(item_object(kind, folder, name, "None", *rest))
+    for name, picture, text in QUEST_ITEMS:
+        folder, entry = item_object("Item", "Quest", name, "None", 1, "", (), ALL, 0,
+                                    {"quest": True, "rarity": 0, "flavorText": text})
+        entry["components"][0]["sprite"] = art(picture)
+        entries.append((folder, entry))
     return [obj("Items", [{"type": "ItemManager"}], in_folders(entries), position=STORE["Items"])]
 
 

@@ -174,6 +174,12 @@ SPECIAL_ITEMS = [
       "textFail": "The acorn flares up and burns to ash. This was not the place."}),
 ]
 
+# Items the country's quests hand around: (name, picture below art/, description). Never loot nor stock.
+QUEST_ITEMS = [
+    ("Quern", "wild_quests/quern", "Two millstones and a handle. Heavy, and not yours."),
+    ("Woodcutter's Axe", "wild_quests/woodcutter_axe", "A broad axe worn smooth at the grip. Leszek's."),
+]
+
 # (name, component, type, target, effect, level, points, min, max, modify, value, fast, icon, extra)
 SPELLS = [
     ("Minor Heal", "Spell", "Heal", "Touch", None, 1, 2, 2, 6, 50, 0, False, "spell_heal", {}),

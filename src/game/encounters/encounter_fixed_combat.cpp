@@ -2,15 +2,11 @@
 #include "game/encounters/encounter_fixed_combat.h"
 
 #include "game/combat/combat_view.h"
+#include "game/encounters/encounter_fixed_combat_fields.h"
 #include "game/rules/combatant.h"
 #include "game/rules/spells/spell.h"
 
-void EncounterFixedCombat::Describe(rt::FieldSet<EncounterFixedCombat>& fields) {
-    FixedFight::Describe(fields);
-    fields.Add("text", &EncounterFixedCombat::text)
-        .Add("spellsAtStartOnEnemies", &EncounterFixedCombat::spellsAtStartOnEnemies)
-        .Add("defaultState", &EncounterFixedCombat::defaultState);
-}
+template void EncounterFixedCombat::Describe(rt::FieldSet<EncounterFixedCombat>& fields);
 
 // The spells always take hold: no caster pays for them and no monster saves against them.
 void EncounterFixedCombat::Engaged() {

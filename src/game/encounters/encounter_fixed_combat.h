@@ -18,7 +18,9 @@ public:
 
     void Reset() override { VisibleEncounter::state(FromDefault(defaultState)); }
 
-    static void Describe(rt::FieldSet<EncounterFixedCombat>& fields);
+    // Shared with the fights that build on it (encounter_fixed_combat_fields.h).
+    template <class T>
+    static void Describe(rt::FieldSet<T>& fields);
 
 protected:
     const std::string& Text() override { return text; }

@@ -9,27 +9,36 @@
 #include "game/views/inventory_view.h"
 #include "game/world/party.h"
 
+namespace give_items {
+
 namespace {
 // The person is figure 1 of the handing-over picture, and receives there.
 constexpr int kPersonFigure = 1;
-
-int Carried(const Item* item) { return Party::instance && item ? Party::instance->CountItem(item) : 0; }
 }  // namespace
 
-void GiveItems::Open(const Item* wanted, const rt::SpriteRef& person, const std::string& name) {
+int Count(const Item* wanted) { return Party::instance && wanted ? Party::instance->CountItem(wanted) : 0; }
+
+void Open(const rt::SpriteRef& person, const std::string& name) {
     InventoryView* packs = InventoryView::instance;
     if (!packs) return;
-    wanted_ = wanted;
-    countBefore = Carried(wanted);
-    inventoryMode = true;
     std::vector<rt::SpriteRef> figures(kPersonFigure + 1);
     figures[kPersonFigure] = person;
     packs->Setup(nullptr, std::move(figures), kPersonFigure, name, TextContainer::ButtonGive, true, nullptr);
     GameManager::PushView(packs);
 }
 
+}  // namespace give_items
+
+void GiveItems::Open(const Item* wanted, const rt::SpriteRef& person, const std::string& name) {
+    if (!InventoryView::instance) return;
+    wanted_ = wanted;
+    countBefore = give_items::Count(wanted);
+    inventoryMode = true;
+    give_items::Open(person, name);
+}
+
 bool GiveItems::Returned() {
     const bool wasOpen = inventoryMode;
     inventoryMode = false;
-    return wasOpen && Carried(wanted_) < countBefore;
+    return wasOpen && give_items::Count(wanted_) < countBefore;
 }

@@ -7,9 +7,20 @@
 
 class Item;
 
-// A person of a quest who waits for an item: the party's packs open for handing it over, with the
-// person standing in the picture, and once the person's screen is current again the count of the item
-// the party carries tells whether it changed hands. Closing the packs without giving changes nothing.
+// Handing a quest item to somebody met on the map: the party's packs open with the person standing
+// in figure place 1 as the receiver, and whatever is given there is gone for good. Closing the packs
+// without giving changes nothing.
+namespace give_items {
+
+// How many items of this kind the party carries.
+int Count(const Item* wanted);
+// Opens the give screen over the current view; the person's name labels the receiver.
+void Open(const rt::SpriteRef& person, const std::string& name);
+
+}  // namespace give_items
+
+// The give screen for a person who keeps track of one wanted item: once the person's screen is
+// current again, the count of the item the party carries tells whether it changed hands.
 class GiveItems {
 public:
     bool inventoryMode = false;  // the packs were opened from the person's screen
