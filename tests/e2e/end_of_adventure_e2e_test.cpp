@@ -47,6 +47,7 @@ TEST_F(EndOfAdventureE2E, FromTheTitleThroughTheCodexANewGameAndTheEpilogueBackT
     script += "press 1\n" + Record("signpost");
     script += "press 0\n" + Record("homeward");
     script += "press 4\n" + Record("brigands");
+    script += "press 4\n" + Record("lich");
     script += "press 4\n" + Record("credits");
     script += "press 4\n" + Record("the_end");
     script += "press 2\npress 2\n" + Record("loaded");
@@ -93,14 +94,18 @@ TEST_F(EndOfAdventureE2E, FromTheTitleThroughTheCodexANewGameAndTheEpilogueBackT
     EXPECT_EQ(Labels(signpost), (std::vector<std::string>{"Yes", "", "No", "", "", "", "", "", ""}));
     EXPECT_EQ(PartyCell(signpost), (std::vector<int>{137, 18}));
 
-    // The brigands were never beaten and nobody came along: home, the brigands' page, the credits.
+    // The brigands were never beaten, the lich never laid and nobody came along: home, the brigands'
+    // page, the lich's, the credits.
     const std::vector<std::string> onlyOK{"", "", "", "", "OK", "", "", "", ""};
     const auto homeward = Dump("homeward"), brigands = Dump("brigands"), credits = Dump("credits");
+    const auto lich = Dump("lich");
     EXPECT_EQ(MainText(homeward).rfind("Mira took the road east", 0), 0u) << MainText(homeward);
     EXPECT_EQ(Labels(homeward), onlyOK);
     EXPECT_EQ(brigands["view"], "EndSequenceScreen");
     EXPECT_NE(MainText(brigands).find("brigands kept their camp"), std::string::npos);
-    EXPECT_EQ(credits["view"], "EndSequenceCreditScreen");
+    EXPECT_EQ(lich["view"], "EndSequenceScreen");
+    EXPECT_NE(MainText(lich).find("crypt door still stands ajar"), std::string::npos) << MainText(lich);
+    EXPECT_EQ(credits["view"], "EndSequenceCreditScreen") << MainText(credits);
     EXPECT_EQ(MainText(credits).rfind("QUORVIK", 0), 0u);
 
     const auto theEnd = Dump("the_end");

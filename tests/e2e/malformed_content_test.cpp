@@ -337,6 +337,12 @@ const Malformed kCases[] = {
              for (auto it = people.begin(); it != people.end(); ++it)
                  if ((*it)["name"] == "Browd") return void(people.erase(it));
          });
+         // The epilogue's page about Browd goes too, so that the journal is what misses him.
+         EditJson(d / "scenes/end_sequence.json", [](Json& e) {
+             Json& pages = SceneObject(e, "/End of the road")["children"];
+             for (auto it = pages.begin(); it != pages.end(); ++it)
+                 if ((*it)["name"] == "Browd's mule") return void(pages.erase(it));
+         });
      },
      "No quest encounter for journal entry A Trusted Friend"},
     {"EncounterRowWithoutGroups",
