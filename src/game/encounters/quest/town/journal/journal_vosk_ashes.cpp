@@ -6,7 +6,7 @@
 using State = EncounterState;
 
 namespace {
-bool Is(State s) { return EncounterVoskUmbert::Is(s); }
+bool UmbertIs(State s) { return EncounterVoskUmbert::Is(s); }
 }  // namespace
 
 void JournalVoskAshes::Describe(rt::FieldSet<JournalVoskAshes>& fields) {
@@ -29,20 +29,20 @@ EncounterState JournalVoskAshes::Progress() const { return EncounterVoskUmbert::
 bool JournalVoskAshes::QuestInWorld() const { return EncounterVoskUmbert::instance != nullptr; }
 
 rt::SpriteRef JournalVoskAshes::vignette() {
-    if (Is(State::found)) return spriteCaveVignette;
-    if (Is(State::itemDelivered)) return spriteDungeonVignette;
+    if (UmbertIs(State::found)) return spriteCaveVignette;
+    if (UmbertIs(State::itemDelivered)) return spriteDungeonVignette;
     return spriteCastleVignette;
 }
 
 std::string JournalVoskAshes::GetDescription(Combatant*, Item*) {
-    if (Is(State::done)) return textDone;
-    if (Is(State::found)) return textFound;
-    if (Is(State::itemDelivered)) return textDelivered;
+    if (UmbertIs(State::done)) return textDone;
+    if (UmbertIs(State::found)) return textFound;
+    if (UmbertIs(State::itemDelivered)) return textDelivered;
     return textTalked;
 }
 
 rt::SpriteRef JournalVoskAshes::GetIcon() {
-    if (Is(State::found)) return spriteSkeleton;
-    if (Is(State::itemDelivered)) return spriteTomb;
+    if (UmbertIs(State::found)) return spriteSkeleton;
+    if (UmbertIs(State::itemDelivered)) return spriteTomb;
     return spriteUmbert;
 }

@@ -6,7 +6,7 @@
 using State = EncounterState;
 
 namespace {
-bool Is(State s) { return EncounterVoskGannia::Is(s); }
+bool GanniaIs(State s) { return EncounterVoskGannia::Is(s); }
 }  // namespace
 
 void JournalVoskJotham::Describe(rt::FieldSet<JournalVoskJotham>& fields) {
@@ -26,7 +26,7 @@ bool JournalVoskJotham::QuestInWorld() const { return EncounterVoskGannia::insta
 rt::SpriteRef JournalVoskJotham::vignette() { return spriteBuoyanceVignette; }
 
 std::string JournalVoskJotham::GetDescription(Combatant*, Item*) {
-    return Is(State::done) ? textDone : textTalked;
+    return GanniaIs(State::done) ? textDone : textTalked;
 }
 
-rt::SpriteRef JournalVoskJotham::GetIcon() { return Is(State::done) ? spriteJotham : spriteGannia; }
+rt::SpriteRef JournalVoskJotham::GetIcon() { return GanniaIs(State::done) ? spriteJotham : spriteGannia; }

@@ -7,7 +7,7 @@
 using State = EncounterState;
 
 namespace {
-bool Is(State s) { return EncounterVoskAlnwick::Is(s); }
+bool AlnwickIs(State s) { return EncounterVoskAlnwick::Is(s); }
 }  // namespace
 
 void JournalVoskSkeletonAmulet::Describe(rt::FieldSet<JournalVoskSkeletonAmulet>& fields) {
@@ -33,11 +33,13 @@ bool JournalVoskSkeletonAmulet::QuestInWorld() const {
 }
 
 // The guard's refusal starts the note even while Alnwick has not been asked.
-bool JournalVoskSkeletonAmulet::active() { return !EncounterVoskGuard::Is(State::none) || !Is(State::none); }
+bool JournalVoskSkeletonAmulet::active() {
+    return !EncounterVoskGuard::Is(State::none) || !AlnwickIs(State::none);
+}
 
 rt::SpriteRef JournalVoskSkeletonAmulet::vignette() {
-    if (Is(State::rescued) || Is(State::found)) return spriteFrozenRoomVignette;
-    if (Is(State::done) || Is(State::accepted)) return spriteBedroomVignette;
+    if (AlnwickIs(State::rescued) || AlnwickIs(State::found)) return spriteFrozenRoomVignette;
+    if (AlnwickIs(State::done) || AlnwickIs(State::accepted)) return spriteBedroomVignette;
     return spriteBuoyanceVignette;
 }
 
@@ -57,7 +59,7 @@ std::string JournalVoskSkeletonAmulet::GetDescription(Combatant*, Item*) {
 }
 
 rt::SpriteRef JournalVoskSkeletonAmulet::GetIcon() {
-    if (Is(State::rescued) || Is(State::found)) return spriteCrystal;
-    if (Is(State::done) || Is(State::accepted)) return spriteAlnwick;
+    if (AlnwickIs(State::rescued) || AlnwickIs(State::found)) return spriteCrystal;
+    if (AlnwickIs(State::done) || AlnwickIs(State::accepted)) return spriteAlnwick;
     return spriteGuard;
 }

@@ -6,7 +6,7 @@
 using State = EncounterState;
 
 namespace {
-bool Is(State s) { return EncounterVoskBrowd::Is(s); }
+bool BrowdIs(State s) { return EncounterVoskBrowd::Is(s); }
 }  // namespace
 
 void JournalVoskTrustedFriend::Describe(rt::FieldSet<JournalVoskTrustedFriend>& fields) {
@@ -26,13 +26,15 @@ EncounterState JournalVoskTrustedFriend::Progress() const { return EncounterVosk
 bool JournalVoskTrustedFriend::QuestInWorld() const { return EncounterVoskBrowd::instance != nullptr; }
 
 rt::SpriteRef JournalVoskTrustedFriend::vignette() {
-    return Is(State::rescued) ? spriteCaveVignette : spriteBuoyanceVignette;
+    return BrowdIs(State::rescued) ? spriteCaveVignette : spriteBuoyanceVignette;
 }
 
 std::string JournalVoskTrustedFriend::GetDescription(Combatant*, Item*) {
-    if (Is(State::rescued)) return textRescued;
-    if (Is(State::done)) return textDone;
+    if (BrowdIs(State::rescued)) return textRescued;
+    if (BrowdIs(State::done)) return textDone;
     return textTalked;
 }
 
-rt::SpriteRef JournalVoskTrustedFriend::GetIcon() { return Is(State::rescued) ? spriteMule : spriteBrowd; }
+rt::SpriteRef JournalVoskTrustedFriend::GetIcon() {
+    return BrowdIs(State::rescued) ? spriteMule : spriteBrowd;
+}

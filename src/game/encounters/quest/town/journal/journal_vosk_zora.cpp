@@ -6,7 +6,7 @@
 using State = EncounterState;
 
 namespace {
-bool Is(State s) { return EncounterVoskZora::Is(s); }
+bool ZoraIs(State s) { return EncounterVoskZora::Is(s); }
 }  // namespace
 
 void JournalVoskZora::Describe(rt::FieldSet<JournalVoskZora>& fields) {
@@ -24,11 +24,11 @@ EncounterState JournalVoskZora::Progress() const { return EncounterVoskZora::sta
 bool JournalVoskZora::QuestInWorld() const { return EncounterVoskZora::instance != nullptr; }
 
 rt::SpriteRef JournalVoskZora::vignette() {
-    return Is(State::done) ? spriteCemeteryVignette : spriteCaveVignette;
+    return ZoraIs(State::done) ? spriteCemeteryVignette : spriteCaveVignette;
 }
 
 std::string JournalVoskZora::GetDescription(Combatant*, Item*) {
-    return Is(State::done) ? textDone : textTalked;
+    return ZoraIs(State::done) ? textDone : textTalked;
 }
 
 rt::SpriteRef JournalVoskZora::GetIcon() { return spriteZora; }
