@@ -3,7 +3,7 @@
 # Builds the benchmarks in release mode and runs them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/bootstrap.sh
+tools/bootstrap.sh test
 cmake --preset release >/dev/null
 cmake --build --preset release
 for b in build/release/bench/bench_*; do

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages that building, testing and playing need; only the missing ones.
+# Installs the Debian packages that building and playing need (`bootstrap.sh play`, the default),
+# or those and what the tests need as well (`bootstrap.sh test`); only the missing ones.
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config clang
+  cmake ninja-build g++ pkg-config
   libsdl2-dev nlohmann-json3-dev libpng-dev zlib1g-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  mono-mcs mono-runtime
 )
+if [[ ${1:-play} == test ]]; then
+  packages+=(
+    clang python3 libgtest-dev libgmock-dev libbenchmark-dev
+    mono-mcs mono-runtime
+    xvfb xauth desktop-file-utils appstream
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

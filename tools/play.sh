@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the game in release mode and starts it; extra arguments go to the game.
+# Builds the game in release mode, without the tests, and starts it; extra arguments go to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/bootstrap.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target quorvik
-exec build/release/quorvik "$@"
+tools/bootstrap.sh play
+cmake --preset play >/dev/null
+cmake --build --preset play --target quorvik
+exec build/play/quorvik "$@"

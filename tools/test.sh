@@ -5,7 +5,7 @@
 # the content is, once with fights at every few steps (at both fight paces).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/bootstrap.sh
+tools/bootstrap.sh test
 cmake --preset ci >/dev/null
 cmake --build --preset ci
 tools/fuzz/run.sh 25

@@ -2,11 +2,13 @@
 #include "app/game_app.h"
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "app/data_folder.h"
 #include "app/palette_file.h"
 #include "app/screen_dump.h"
 #include "game/game_components.h"
@@ -18,10 +20,6 @@
 #include "runtime/render/camera.h"
 #include "runtime/scene/scene_loader.h"
 
-#ifndef QUORVIK_DEFAULT_DATA_DIR
-#define QUORVIK_DEFAULT_DATA_DIR "data"
-#endif
-
 namespace {
 // Art is 16 pixels a unit drawn 4x, the 8x8 font 2x: fine enough for one-pixel scanlines between text rows.
 constexpr float kBasePixelsPerUnit = 64;
@@ -29,7 +27,8 @@ const char* const kManifest = "scene.json";
 }  // namespace
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
-    if (options_.dataDir.empty()) options_.dataDir = QUORVIK_DEFAULT_DATA_DIR;
+    if (options_.dataDir.empty())
+        options_.dataDir = FindDataFolder(ProgramFolder(), nullptr).value_or(SourceDataFolder());
     if (options_.userDir.empty()) options_.userDir = rt::PersistentFiles::DefaultFolder("quorvik");
     if (options_.seed) rt::Random::SetSource(std::make_shared<rt::SeededRandom>(*options_.seed));
     files_ = std::make_unique<rt::PersistentFiles>(options_.userDir);
@@ -99,7 +98,7 @@ std::optional<std::string> GameApp::AddScript(const std::string& pressList, cons
     return std::nullopt;
 }
 
-void GameApp::RunScript(int frame, rt::FrameMapping& mapping) {
+void GameApp::RunScript(int frame, rt::FrameMapping& mapping, rt::Platform& platform) {
     const auto* actions = script_.At(frame);
     if (!actions) return;
     static constexpr rt::Key kButtonKeys[9] = {rt::Key::Keypad7, rt::Key::Keypad8, rt::Key::Keypad9,
@@ -122,6 +121,10 @@ void GameApp::RunScript(int frame, rt::FrameMapping& mapping) {
                 pointer_.Release(*scene_, world);
                 break;
             }
+            case ScriptAction::Kind::Window:
+                platform.ResizeWindow(static_cast<int>(action.point.x), static_cast<int>(action.point.y));
+                break;
+            case ScriptAction::Kind::Fullscreen: platform.ToggleFullscreen(); break;
             default: break;
         }
     }
@@ -156,7 +159,7 @@ bool GameApp::Frame(rt::Platform& platform, bool render) {
     scene_->GetInput().BeginFrame();
     rt::FrameInput input{*scene_, pointer_, mapping_};
     if (!platform.PollEvents(input)) return false;
-    RunScript(frameNumber_, mapping_);
+    RunScript(frameNumber_, mapping_, platform);
     scene_->Tick(platform.FrameSeconds());
 
     mapping_ = CurrentMapping(platform, *camera);
@@ -165,6 +168,7 @@ bool GameApp::Frame(rt::Platform& platform, bool render) {
             frame_ = rt::Image(mapping_.width, mapping_.height);
         renderer_.Render(*scene_, *camera, mapping_.pixelsPerUnit, frame_);
         platform.Present(frame_);
+        if (scene_->GetInput().GetKeyDown(rt::Key::F12)) platform.Notify(KeepScreenshot());
     }
     RunAfterRender(frameNumber_);
     return !scene_->QuitRequested();
@@ -185,6 +189,24 @@ int GameApp::Run(rt::Platform& platform, std::optional<int> frameLimit) {
         return 1;
     }
     return 0;
+}
+
+// Into the screenshots folder beside the saves, named by the time, never over an earlier one.
+std::string GameApp::KeepScreenshot() const {
+    const std::filesystem::path folder = std::filesystem::path(options_.userDir) / "screenshots";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "quorvik-%Y%m%d-%H%M%S", &local);
+    std::filesystem::path file = folder / (std::string(stamp) + ".png");
+    for (int n = 2; std::filesystem::exists(file, ignored); ++n)
+        file = folder / (std::string(stamp) + "-" + std::to_string(n) + ".png");
+    std::string error;
+    if (!WriteScreenshot(file.string(), &error)) return "Screenshot not saved: " + error;
+    return "Screenshot saved to " + file.string();
 }
 
 bool GameApp::WriteScreenshot(const std::string& file, std::string* error) const {

@@ -42,6 +42,8 @@ public:
 
     rt::Scene& GetScene() { return *scene_; }
     rt::AudioSystem& Audio() { return audio_; }
+    rt::Preferences& Preferences() { return *preferences_; }
+    const std::string& DataDir() const { return options_.dataDir; }
     const rt::Image& LastFrame() const { return frame_; }
     // How the last frame maps scene units to pixels (what a dump needs to tell what is on screen).
     const rt::FrameMapping& Mapping() const { return mapping_; }
@@ -50,10 +52,12 @@ public:
     // Scripted input: the --press list and the --script file.
     std::optional<std::string> AddScript(const std::string& pressList, const std::string& scriptFile);
     bool WriteScreenshot(const std::string& file, std::string* error) const;
+    // The frame as a new PNG in the screenshots folder of the user's data; says where, or why not.
+    std::string KeepScreenshot() const;
     bool WriteDump(const std::string& file, std::string* error) const;
 
 private:
-    void RunScript(int frame, rt::FrameMapping& mapping);
+    void RunScript(int frame, rt::FrameMapping& mapping, rt::Platform& platform);
     void RunAfterRender(int frame);
     rt::FrameMapping CurrentMapping(rt::Platform& platform, const rt::Camera& camera) const;
 

@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include <iostream>
 
+#include "app/data_folder.h"
 #include "app/fight_simulation.h"
 #include "app/gallery.h"
 #include "app/game_app.h"
 #include "app/options.h"
+#include "app/window_preferences.h"
 #include "app/world_map_export.h"
 #include "game/world/quick_start.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/audio/wav_writer.h"
+#include "runtime/graphics/png_io.h"
 
 namespace {
+const char* const kWindowIcon = "art/console/window_icon.png";
+
 int RenderAudio(GameApp& app, const AppOptions& options) {
     const bool music = !options.music.empty();
     const std::string& name = music ? options.music : options.sound;
@@ -28,6 +33,26 @@ int RenderAudio(GameApp& app, const AppOptions& options) {
     }
     return 0;
 }
+// The window opens where it was last (or at --size), and remembers where it was left.
+int RunInWindow(GameApp& app, const AppOptions& options) {
+    WindowPlacement remembered = LoadWindowPlacement(app.Preferences());
+    if (options.sizeGiven) remembered = WindowPlacement{0, 0, options.width, options.height, false, false};
+    std::string error;
+    auto platform = SdlPlatform::Create("Quorvik", options.width, options.height, remembered, &error);
+    if (!platform) {
+        std::cerr << "quorvik: " << error << '\n';
+        return 1;
+    }
+    rt::LoadResult icon = rt::LoadPng(app.DataDir() + "/" + kWindowIcon);
+    if (icon.Ok())
+        platform->SetIcon(*icon.image);
+    else
+        std::cerr << "quorvik: no window icon: " << icon.error << '\n';
+    const int code = app.Run(*platform, options.frames);
+    StoreWindowPlacement(app.Preferences(), platform->Placement());
+    app.Preferences().Flush();
+    return code;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,6 +64,21 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::cout << UsageText();
         return 0;
+    }
+    if (options.version) {
+        std::cout << VersionText();
+        return 0;
+    }
+    if (options.dataDir.empty()) {
+        std::vector<std::string> looked;
+        if (auto found = FindDataFolder(ProgramFolder(), &looked)) {
+            options.dataDir = *found;
+        } else {
+            std::cerr << "quorvik: the game's data is not in";
+            for (const std::string& folder : looked) std::cerr << ' ' << folder;
+            std::cerr << "; give --data FOLDER or set QUORVIK_DATA\n";
+            return 1;
+        }
     }
     GameApp app(options);
     if (auto error = app.AddScript(options.pressList, options.scriptFile)) {
@@ -83,11 +123,5 @@ int main(int argc, char** argv) {
         HeadlessPlatform platform(options.width, options.height);
         return app.Run(platform, options.frames.value_or(app.ScriptLength() + 1));
     }
-    std::string error;
-    auto platform = SdlPlatform::Create("Quorvik", options.width, options.height, &error);
-    if (!platform) {
-        std::cerr << "quorvik: " << error << '\n';
-        return 1;
-    }
-    return app.Run(*platform, options.frames);
+    return RunInWindow(app, options);
 }

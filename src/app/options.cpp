@@ -19,6 +19,12 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }
 }  // namespace
 
+#ifndef QUORVIK_VERSION
+#define QUORVIK_VERSION "unknown"
+#endif
+
+std::string VersionText() { return std::string("quorvik ") + QUORVIK_VERSION + "\n"; }
+
 std::string UsageText() {
     return "usage: quorvik [options]\n"
            "  --headless            run without a window\n"
@@ -27,7 +33,7 @@ std::string UsageText() {
            "  --script FILE         a script of presses, keys, waits and screenshots\n"
            "  --screenshot FILE     write the last frame as PNG\n"
            "  --dump FILE           write what the screen shows as JSON after the last frame\n"
-           "  --data DIR            the content folder\n"
+           "  --data DIR            the content folder (default: $QUORVIK_DATA, else the installed data)\n"
            "  --user-dir DIR        where preferences and saved games are kept\n"
            "  --seed N              seed of the random source\n"
            "  --size WxH            screen size in pixels (headless) or first window size\n"
@@ -42,7 +48,8 @@ std::string UsageText() {
            "  --world-map DIR       draw every map whole, its encounters, areas and ships marked, into DIR "
            "as PNGs\n"
            "  --music NAME / --sound NAME --wav FILE [--seconds N]\n"
-           "                        render a tune or a sound through the game's mixer to a WAV file\n";
+           "                        render a tune or a sound through the game's mixer to a WAV file\n"
+           "  --version             print the game's version\n";
 }
 
 std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& options) {
@@ -60,6 +67,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& optio
             options.checkData = true;
         } else if (arg == "--quick-start") {
             options.quickStart = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--fight-chance") {
@@ -76,6 +85,7 @@ std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& optio
             options.seed = n;
         } else if (arg == "--size") {
             if (!value(v) || !ParseSize(v, options.width, options.height)) return "--size needs WIDTHxHEIGHT";
+            options.sizeGiven = true;
         } else if (arg == "--music") {
             if (!value(options.music)) return "--music needs the name of a tune";
         } else if (arg == "--sound") {

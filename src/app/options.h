@@ -22,6 +22,7 @@ struct AppOptions {
     std::string galleryDir;  // "--gallery": one screenshot per window screen into this folder
     std::optional<unsigned long long> seed;
     int width = 288, height = 512;   // "--size WxH": the headless screen or the first window size
+    bool sizeGiven = false;          // a window opens at --size rather than where it was last
     bool checkData = false;          // "--check-data"
     bool quickStart = false;         // "--quick-start": straight into exploration with a ready party
     std::optional<int> fightChance;  // "--fight-chance N": every region fights N in 1001 per step
@@ -29,8 +30,11 @@ struct AppOptions {
     double seconds = 0;              // "--seconds": how long to render; 0 is the clip's own length
     std::string wavFile;             // "--wav"
     bool help = false;
+    bool version = false;  // "--version"
 };
 
 // Parses argv; returns an error message for anything it does not understand.
 std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& options);
 std::string UsageText();
+// "quorvik" and the version it was built as, on one line.
+std::string VersionText();

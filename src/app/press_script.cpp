@@ -14,7 +14,10 @@ bool ToInt(const std::string& text, int& out) {
 std::optional<rt::Key> KeyNamed(const std::string& name) {
     if (name == "escape") return rt::Key::Escape;
     if (name == "enter") return rt::Key::Enter;
+    if (name == "f1") return rt::Key::F1;
     if (name == "f11") return rt::Key::F11;
+    if (name == "f12") return rt::Key::F12;
+    if (name == "space") return rt::Key::Space;
     if (name == "backspace") return rt::Key::Backspace;
     if (name == "minus") return rt::Key::Minus;
     if (name == "apostrophe") return rt::Key::Apostrophe;
@@ -92,7 +95,9 @@ std::optional<std::string> PressScript::AddScript(const std::string& text, const
         } else if (command == "key") {
             auto key = (words >> word) ? KeyNamed(word) : std::nullopt;
             if (!key)
-                return where + "unknown key (escape, enter, backspace, minus, apostrophe, a..z, f11, kp0..9)";
+                return where +
+                       "unknown key (escape, enter, space, backspace, minus, apostrophe, a..z, f1, f11, f12, "
+                       "kp0..9)";
             Add(cursor_++, KeyPress(*key));
         } else if (command == "type") {
             if (!(words >> word)) return where + "type needs a word";
@@ -108,6 +113,17 @@ std::optional<std::string> PressScript::AddScript(const std::string& text, const
             ScriptAction action = Action(ScriptAction::Kind::Click);
             action.point = {static_cast<float>(x), static_cast<float>(y)};
             Add(cursor_++, action);
+        } else if (command == "window") {
+            int width = 0, height = 0;
+            const auto x = (words >> word) ? word.find('x') : std::string::npos;
+            if (x == std::string::npos || !ToInt(word.substr(0, x), width) ||
+                !ToInt(word.substr(x + 1), height) || width <= 0 || height <= 0)
+                return where + "window needs WIDTHxHEIGHT";
+            ScriptAction action = Action(ScriptAction::Kind::Window);
+            action.point = {static_cast<float>(width), static_cast<float>(height)};
+            Add(cursor_++, action);
+        } else if (command == "fullscreen") {
+            Add(cursor_++, Action(ScriptAction::Kind::Fullscreen));
         } else if (command == "screenshot" || command == "dump") {
             if (!(words >> word)) return where + command + " needs a file";
             auto kind = command == "dump" ? ScriptAction::Kind::Dump : ScriptAction::Kind::Screenshot;

@@ -11,10 +11,10 @@
 
 // One thing a script does in a frame.
 struct ScriptAction {
-    enum class Kind { PressButton, Key, Click, Screenshot, Dump } kind = Kind::PressButton;
+    enum class Kind { PressButton, Key, Click, Screenshot, Dump, Window, Fullscreen } kind = Kind::PressButton;
     int button = 0;        // PressButton
     rt::Key key{};         // Key
-    rt::Vec2 point{};      // Click, in frame pixels
+    rt::Vec2 point{};      // Click, in frame pixels; Window, the new width and height
     std::string file;      // Screenshot, Dump
 };
 
@@ -25,7 +25,8 @@ public:
     // "4,0,8" presses one button per frame from frame 1; "4@10,0@20" at the given frames.
     std::optional<std::string> AddPressList(const std::string& list);
     // Lines: "press 4 0 8", "wait 30", "key escape", "type Mira" (one key a frame), "click X Y",
-    // "screenshot FILE", "dump FILE", "# note".
+    // "screenshot FILE", "dump FILE", "window WxH" (resize the window), "fullscreen" (on or off),
+    // "# note".
     std::optional<std::string> AddScript(const std::string& text, const std::string& fileName);
 
     const std::vector<ScriptAction>* At(int frame) const;

@@ -6,6 +6,7 @@
 #include "game/combat/strategy.h"
 #include "game/combat/strategy_better_move.h"
 #include "game/console/camera_scaler.h"
+#include "game/console/key_help_page.h"
 #include "game/console/quit_button.h"
 #include "game/console/quorvik_engine.h"
 #include "game/console/scanline_transparency_button.h"
@@ -29,6 +30,7 @@ void RegisterConsoleComponents(rt::ComponentRegistry& registry) {
     registry.Register<QuorvikEngine>("QuorvikEngine");
     registry.Register<SpriteButton>("SpriteButton");
     registry.Register<QuitButton>("QuitButton");
+    registry.Register<KeyHelpPage>("KeyHelpPage");
     registry.Register<ScanlineTransparencyButton>("ScanlineTransparencyButton");
     registry.Register<CameraScaler>("CameraScaler");
     registry.Register<TextWithShadow>("TextWithShadow");

@@ -23,10 +23,12 @@ protected:
         inactive = Picture("inactive");
         auto& console = scene.Root().AddChild("Console");
         exitOverlay = &console.AddChild("Exit");
+        helpOverlay = &console.AddChild("KeyHelp");
         for (int k = 0; k < 9; ++k) buttons.push_back(&MakeButton(console, k));
         engine = &console.AddComponent<QuorvikEngine>();
         engine->buttons = buttons;
         engine->exitObject = exitOverlay;
+        engine->helpObject = helpOverlay;
     }
 
     void StartScene() {
@@ -79,6 +81,7 @@ protected:
     rt::SpriteRef up, down, inactive;
     std::vector<SpriteButton*> buttons;
     rt::SceneObject* exitOverlay = nullptr;
+    rt::SceneObject* helpOverlay = nullptr;
     QuorvikEngine* engine = nullptr;
     std::vector<int> clicks;
 };

@@ -149,4 +149,69 @@ TEST_F(KeypadTest, OverlayButtonsActOnlyWhenReleasedOverThem) {
     EXPECT_TRUE(exitOverlay->ActiveSelf());  // quitting alone leaves the overlay up
 }
 
+// A key held down when an overlay comes up lets go without a click.
+TEST_F(KeypadTest, AKeyHeldWhenTheOverlayOpensDoesNotClickBehindIt) {
+    KeyFrame({Key::Keypad3});
+    EXPECT_EQ(Shown(8), "down");
+    KeyFrame({Key::Escape});
+    KeyFrame({}, {Key::Keypad3});
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(Shown(8), "up");
+    KeyFrame({Key::Escape});
+    KeyFrame({Key::Keypad3}, {Key::Keypad3});
+    EXPECT_EQ(clicks, std::vector<int>{8});
+}
+
+TEST_F(KeypadTest, AnyButtonKeyPutsTheKeyHelpAwayWithoutAClick) {
+    QuorvikEngine::ShowKeyHelp();
+    EXPECT_TRUE(helpOverlay->ActiveSelf());
+    EXPECT_TRUE(QuorvikEngine::OverlayOpen());
+    KeyFrame({Key::Keypad7}, {Key::Keypad7});
+    EXPECT_FALSE(helpOverlay->ActiveSelf());
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(KeypadTest, EscapePutsTheKeyHelpAwayBeforeItOpensTheExitOverlay) {
+    KeyFrame({Key::F1});
+    KeyFrame({Key::Escape});
+    EXPECT_FALSE(helpOverlay->ActiveSelf());
+    EXPECT_FALSE(exitOverlay->ActiveSelf());
+    KeyFrame({Key::Escape});
+    EXPECT_TRUE(exitOverlay->ActiveSelf());
+    KeyFrame({Key::F1});  // no help over the question of leaving
+    QuorvikEngine::ShowKeyHelp();
+    EXPECT_FALSE(helpOverlay->ActiveSelf());
+}
+
+TEST_F(KeypadTest, BackspacePressesTheWayBackWhereverTheScreenHasIt) {
+    const struct {
+        std::vector<ButtonLabel> labels;
+        std::vector<int> clicked;
+    } cases[] = {
+        {{"Up", nullptr, "", "Left", nullptr, "Right", "a", "b", "Back"}, {8}},
+        {{"Up", nullptr, "", "Left", nullptr, "Right", "Cancel", "b", "c"}, {6}},
+        {{"Up", nullptr, "", "Left", nullptr, "Right", "a", "b", nullptr}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto& l = c.labels;
+        QuorvikEngine::SetButtons(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8]);
+        clicks.clear();
+        KeyFrame({Key::Backspace});
+        KeyFrame({}, {Key::Backspace});
+        EXPECT_EQ(clicks, c.clicked);
+    }
+}
+
+// While a screen takes typing, letters, Enter and Backspace are its own; the arrows still move.
+TEST_F(KeypadTest, TypingKeysPressNoButtonWhileTheScreenTypes) {
+    QuorvikEngine::SetButtons("a", "b", "c", "d", "e", "f", "g", "h", "Back");
+    QuorvikEngine::typingInFocus = [] { return true; };
+    for (Key key : {Key::W, Key::A, Key::Enter, Key::Backspace}) KeyFrame({key}, {key});
+    EXPECT_TRUE(clicks.empty());
+    KeyFrame({Key::Up}, {Key::Up});
+    QuorvikEngine::typingInFocus = nullptr;
+    KeyFrame({Key::W}, {Key::W});
+    EXPECT_EQ(clicks, (std::vector<int>{1, 1}));
+}
+
 }  // namespace

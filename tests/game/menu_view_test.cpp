@@ -82,7 +82,7 @@ TEST_F(MenuViewTest, DuringAGameTheReturnToTheTitleIsTheEighthLineOverTheParty) 
     EXPECT_EQ(menu->selected, 7);
     EXPECT_NE(MainText().find("OFF\n" + TextContainer::Yellow("   Return to main menu") + "\n"),
               std::string::npos);
-    EXPECT_EQ(Buttons(), (Labels{"-", "Up", "-", "-", "Exit", "-", "-", "Down", "Back"}));
+    EXPECT_EQ(Buttons(), (Labels{"Keys", "Up", "-", "-", "Exit", "-", "-", "Down", "Back"}));
     EXPECT_EQ(Icon(), "exit");
 }
 
@@ -102,13 +102,13 @@ TEST_F(MenuViewTest, EachLineHasItsButtonsAndItsIcon) {
         const char* icon;
     };
     const Case cases[] = {
-        {0, {"-", "Up", "-", "<b>-</b>", "-", "-", "-", "Down", "Back"}, "music"},
-        {1, {"-", "Up", "-", "<b>-</b>", "-", "-", "-", "Down", "Back"}, "sound"},
-        {2, {"-", "Up", "-", "-", "Toggle", "-", "-", "Down", "Back"}, "fast"},
-        {3, {"-", "Up", "-", "-", "Toggle", "-", "-", "Down", "Back"}, "compare"},
-        {4, {"-", "Up", "-", "-", "Toggle", "-", "-", "Down", "Back"}, "map"},
-        {5, {"-", "Up", "-", "-", "Toggle", "-", "-", "Down", "Back"}, "autosave"},
-        {6, {"-", "Up", "-", "-", "Toggle", "-", "-", "Down", "Back"}, "path"},
+        {0, {"Keys", "Up", "-", "<b>-</b>", "-", "-", "-", "Down", "Back"}, "music"},
+        {1, {"Keys", "Up", "-", "<b>-</b>", "-", "-", "-", "Down", "Back"}, "sound"},
+        {2, {"Keys", "Up", "-", "-", "Toggle", "-", "-", "Down", "Back"}, "fast"},
+        {3, {"Keys", "Up", "-", "-", "Toggle", "-", "-", "Down", "Back"}, "compare"},
+        {4, {"Keys", "Up", "-", "-", "Toggle", "-", "-", "Down", "Back"}, "map"},
+        {5, {"Keys", "Up", "-", "-", "Toggle", "-", "-", "Down", "Back"}, "autosave"},
+        {6, {"Keys", "Up", "-", "-", "Toggle", "-", "-", "Down", "Back"}, "path"},
     };
     OpenFrom(exploration);
     for (const Case& c : cases) {
@@ -117,6 +117,13 @@ TEST_F(MenuViewTest, EachLineHasItsButtonsAndItsIcon) {
         EXPECT_EQ(Icon(), c.icon) << "line " << c.line;
         Press(7);
     }
+}
+
+TEST_F(MenuViewTest, KeysShowsTheHelpOnTheKeysOverTheMenu) {
+    OpenFrom(exploration);
+    Press(0);
+    EXPECT_TRUE(helpOverlay->ActiveSelf());
+    EXPECT_EQ(GameManager::view, menu);
 }
 
 TEST_F(MenuViewTest, ToggleFlipsTheOptionOfTheLineAtOnce) {

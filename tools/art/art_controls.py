@@ -97,3 +97,23 @@ def exit_button(pressed):
     canvas.bevel(1, 1, EXIT_W - 2, EXIT_H - 2, light, dark, "blue")
     canvas.round_corners(0, 0, EXIT_W, EXIT_H)
     return canvas
+
+
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+
+
+def console_icon(size=16):
+    """The game's icon: the console in miniature, a lit screen above the nine keys, drawn at 16 x 16
+    and enlarged by whole pixels to `size` (a multiple of 16)."""
+    canvas = Canvas(16, 16)
+    canvas.rect(1, 0, 14, 16, "black")
+    canvas.rect(2, 1, 12, 14, "gray")
+    canvas.bevel(2, 1, 12, 14, "lightgray", "darkgray")
+    canvas.rect(3, 2, 10, 6, "black")
+    canvas.rect(4, 3, 8, 4, "darkblue")
+    canvas.hline(5, 9, 4, "yellow")
+    canvas.hline(5, 7, 5, "lightblue")
+    for row in range(3):
+        for col in range(3):
+            canvas.rect(4 + col * 3, 9 + row * 2, 2, 1, "white" if (row, col) == (1, 1) else "lightgray")
+    return canvas if size == 16 else canvas.enlarged(size // 16)

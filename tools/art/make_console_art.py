@@ -38,6 +38,7 @@ PICTURES = {
     "exit_panel.png": art_controls.exit_panel,
     "exit_button.png": lambda: art_controls.exit_button(False),
     "exit_button_down.png": lambda: art_controls.exit_button(True),
+    "window_icon.png": lambda: art_controls.console_icon(64),
 }
 
 

@@ -135,7 +135,8 @@ class ConsoleArtTest(unittest.TestCase):
     def test_sizes(self):
         sizes = {"pixel_white.png": (1, 1), "display_bezel.png": (144, 160),
                  "keypad_housing.png": (144, 96), "scanlines.png": (576, 640), "screen_glass.png": (576, 640),
-                 "exit_panel.png": (112, 64), "exit_button.png": (40, 16), "exit_button_down.png": (40, 16)}
+                 "exit_panel.png": (112, 64), "exit_button.png": (40, 16), "exit_button_down.png": (40, 16),
+                 "window_icon.png": (64, 64)}
         sizes.update({f"button_{s}.png": (44, 28) for s in ("up", "down", "inactive")})
         sizes.update({f"scanline_switch_{s}.png": (24, 12) for s in range(3)})
         self.assertEqual({n: (i.width, i.height) for n, i in self.images.items()}, sizes)

@@ -24,7 +24,7 @@ public:
         return true;
     }
     float Aspect() const override { return static_cast<float>(width_) / static_cast<float>(height_); }
-    int PixelDensity(int, int) const override { return 1; }
+    float PixelDensity(int, int) const override { return 1; }
     void Present(const rt::Image&) override {}
     float FrameSeconds() override { return 1.0f / 60.0f; }
 

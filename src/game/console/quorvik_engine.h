@@ -8,6 +8,7 @@
 #include "game/console/sprite_button.h"
 #include "runtime/core/event.h"
 #include "runtime/core/math.h"
+#include "runtime/input/input.h"
 
 using IntegerEvent = rt::Event<int>;
 
@@ -26,16 +27,22 @@ private:
     std::optional<std::string> text_;
 };
 
-// The console: nine keypad buttons turned into one button event, the keypad keys and the exit overlay.
+// The console: nine keypad buttons turned into one button event, the keys that press them, the
+// exit overlay and the page of help on the keys.
 class QuorvikEngine : public rt::Component {
 public:
     IntegerEvent onButton;
     std::vector<SpriteButton*> buttons;
     rt::SceneObject* exitObject = nullptr;
+    rt::SceneObject* helpObject = nullptr;
 
     static QuorvikEngine* instance;
     static std::array<SpriteButton*, 9> buttonsStatic;
     static rt::SceneObject* exitObjectStatic;
+    static rt::SceneObject* helpObjectStatic;
+    // True while the screen in focus takes letters, Enter and Backspace as typing; those keys then
+    // press no button. Set by such a screen; none means no screen types.
+    inline static bool (*typingInFocus)() = nullptr;
 
     void Created() override;
     void Started() override;
@@ -46,6 +53,16 @@ public:
                            ButtonLabel button8);
     static void OnButton(int buttonNumber);
     static void CenterCameraAt(const rt::Vec3& playerPosition);
+    // The exit overlay or the key help is showing: keys and clicks reach no screen behind it.
+    static bool OverlayOpen();
+    static void ShowKeyHelp();
+    // The active button labelled as the way back on the current screen; -1 when there is none.
+    static int BackButton();
 
     static void Describe(rt::FieldSet<QuorvikEngine>& fields);
+
+private:
+    void ToggleOverlays(const rt::Input& input);
+    void PressAndRelease(const rt::Input& input);
+    int backHeld_ = -1;  // the button Backspace pressed, released by the same key going up
 };

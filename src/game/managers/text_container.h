@@ -89,6 +89,7 @@ public:
     inline static const std::string ButtonAmanita = "Amanita";
     inline static const std::string ButtonBolete = "Bolete";
     inline static const std::string ButtonOptions = "Options";
+    inline static const std::string ButtonKeys = "Keys";
     inline static const std::string ButtonRestore = "Restore";
     inline static const std::string ButtonSummon = "Summon";
     inline static const std::string ButtonJournal = "Journal";

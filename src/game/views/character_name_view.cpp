@@ -23,8 +23,16 @@ void CharacterNameView::Describe(rt::FieldSet<CharacterNameView>& fields) {
     fields.Add("playerCharacter", &CharacterNameView::playerCharacter);
 }
 
+// While this screen is current the keyboard types into it rather than pressing buttons.
+void CharacterNameView::Created() {
+    instance = this;
+    QuorvikEngine::typingInFocus = [] { return instance && GameManager::view == instance; };
+}
+
 void CharacterNameView::Destroyed() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    QuorvikEngine::typingInFocus = nullptr;
 }
 
 void CharacterNameView::StartView(IView* lastview) {
@@ -149,7 +157,7 @@ int CharacterNameView::LetterTypedAs(char typed) const {
 
 // Each key does what its button does, and only when that button is offered.
 void CharacterNameView::Update(float) {
-    if (GameManager::view != this) return;
+    if (GameManager::view != this || QuorvikEngine::OverlayOpen()) return;
     const rt::Input& input = GetScene().GetInput();
     const bool named = !characterName.empty();
     if (input.GetKeyDown(rt::Key::Enter) && named) {

@@ -20,7 +20,7 @@ public:
     Character* playerCharacter = nullptr;
     bool capitals = false;
 
-    void Created() override { instance = this; }
+    void Created() override;
     void Destroyed() override;
     // The keyboard, while this screen is current: a letter key picks that letter and adds it,
     // Backspace deletes, Enter keeps the name.

@@ -139,8 +139,8 @@ void MenuView::SetButtons() const {
     } else {
         middle = selected == kExitLine ? TextContainer::ButtonExit : TextContainer::ButtonToggle;
     }
-    QuorvikEngine::SetButtons(nullptr, TextContainer::ButtonUp, nullptr, left, middle, right, nullptr,
-                              TextContainer::ButtonDown, TextContainer::ButtonBack);
+    QuorvikEngine::SetButtons(TextContainer::ButtonKeys, TextContainer::ButtonUp, nullptr, left, middle,
+                              right, nullptr, TextContainer::ButtonDown, TextContainer::ButtonBack);
 }
 
 void MenuView::ChangeVolume(int step) {
@@ -172,6 +172,9 @@ void MenuView::AskToExit() {
 
 void MenuView::OnButton(int buttonNumber) {
     switch (buttonNumber) {
+        case 0:
+            QuorvikEngine::ShowKeyHelp();
+            break;
         case 1:
         case 7:
             selected = WrapIndex(selected + (buttonNumber == 1 ? -1 : 1), LastLine() + 1);

@@ -10,13 +10,14 @@ public:
 
     bool PollEvents(rt::FrameInput&) override { return true; }
     float Aspect() const override;
-    int PixelDensity(int, int) const override { return 1; }
+    float PixelDensity(int, int) const override { return 1; }
     void Present(const rt::Image& frame) override;
     float FrameSeconds() override { return 1.0f / 60.0f; }
 
     // The frame last presented; it stays owned by the app that drew it.
     const rt::Image* LastFrame() const { return lastFrame_; }
     void Resize(int width, int height);
+    void ResizeWindow(int width, int height) override { Resize(width, height); }
 
 private:
     int width_, height_;

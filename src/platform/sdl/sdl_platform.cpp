@@ -5,37 +5,27 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <map>
 
+#include "platform/sdl/sdl_input.h"
 #include "runtime/audio/mixer.h"
 #include "runtime/input/input.h"
 #include "runtime/scene/scene.h"
 
 namespace {
-std::optional<rt::Key> KeyOf(const SDL_Keysym& keysym) {
-    // Typing keys follow the keyboard's layout, so a name is typed as the keycaps read.
-    if (keysym.sym >= 0 && keysym.sym < 128)
-        if (auto typing = rt::KeyTyping(static_cast<char>(keysym.sym))) return typing;
-    switch (keysym.scancode) {
-        case SDL_SCANCODE_ESCAPE: return rt::Key::Escape;
-        case SDL_SCANCODE_KP_0: return rt::Key::Keypad0;
-        case SDL_SCANCODE_KP_1: return rt::Key::Keypad1;
-        case SDL_SCANCODE_KP_2: return rt::Key::Keypad2;
-        case SDL_SCANCODE_KP_3: return rt::Key::Keypad3;
-        case SDL_SCANCODE_KP_4: return rt::Key::Keypad4;
-        case SDL_SCANCODE_KP_5: return rt::Key::Keypad5;
-        case SDL_SCANCODE_KP_6: return rt::Key::Keypad6;
-        case SDL_SCANCODE_KP_7: return rt::Key::Keypad7;
-        case SDL_SCANCODE_KP_8: return rt::Key::Keypad8;
-        case SDL_SCANCODE_KP_9: return rt::Key::Keypad9;
-        case SDL_SCANCODE_RETURN: return rt::Key::Enter;
-        case SDL_SCANCODE_KP_ENTER: return rt::Key::Enter;
-        case SDL_SCANCODE_BACKSPACE: return rt::Key::Backspace;
-        case SDL_SCANCODE_F11: return rt::Key::F11;
-        case SDL_SCANCODE_LALT: return rt::Key::LeftAlt;
-        case SDL_SCANCODE_RALT: return rt::Key::RightAlt;
-        default: return std::nullopt;
+// Room left for the title bar when no window manager tells us its size before the window opens.
+constexpr int kAssumedDecoration = 40;
+constexpr Uint32 kNoticeMilliseconds = 6000;
+
+std::vector<ScreenArea> UsableAreas() {
+    std::vector<ScreenArea> areas;
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int k = 0; k < displays; ++k) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(k, &r) == 0 || SDL_GetDisplayBounds(k, &r) == 0)
+            areas.push_back({r.x, r.y, r.w, r.h});
     }
+    return areas;
 }
 }  // namespace
 
@@ -47,17 +37,28 @@ struct SdlPlatform::State {
     SDL_Rect target{};  // where the last frame was drawn in the window's output pixels
     Uint64 lastTicks = 0;
     SDL_AudioDeviceID audioDevice = 0;
+    SdlInputTranslator translator;
+    std::map<SDL_JoystickID, SDL_GameController*> controllers;
+    WindowPlacement windowed;  // the last place and size out of fullscreen
+    std::string title;
+    Uint32 noticeEnds = 0;  // when the window title goes back to the game's name; 0: showing it
 };
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::string& title, int width, int height,
-                                                 std::string* error) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::string& title, int frameWidth, int frameHeight,
+                                                 const WindowPlacement& remembered, std::string* error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0 &&
+        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         *error = std::string("cannot start SDL: ") + SDL_GetError();
         return nullptr;
     }
     auto state = std::make_unique<State>();
-    state->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * 2,
-                                     height * 2, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    state->title = title;
+    const WindowPlacement window =
+        ChooseWindow(remembered, UsableAreas(), frameWidth, frameHeight, kAssumedDecoration);
+    state->windowed = window;
+    state->window = SDL_CreateWindow(title.c_str(), window.x, window.y, window.width, window.height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                         (window.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (state->window) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!state->renderer) {
         *error = std::string("cannot open a window: ") + SDL_GetError();
@@ -65,15 +66,18 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::string& title, int w
         SDL_Quit();
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(state->window, kMinimumWindowWidth, kMinimumWindowHeight);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     state->lastTicks = SDL_GetPerformanceCounter();
+    // Controllers already plugged in arrive as device-added events too.
     return std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(state)));
 }
 
 SdlPlatform::SdlPlatform(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 SdlPlatform::~SdlPlatform() {
+    for (auto& [id, controller] : state_->controllers) SDL_GameControllerClose(controller);
     if (state_->audioDevice) SDL_CloseAudioDevice(state_->audioDevice);
     if (state_->texture) SDL_DestroyTexture(state_->texture);
     SDL_DestroyRenderer(state_->renderer);
@@ -81,9 +85,78 @@ SdlPlatform::~SdlPlatform() {
     SDL_Quit();
 }
 
+void SdlPlatform::SetIcon(const rt::Image& icon) {
+    if (icon.Width() <= 0 || icon.Height() <= 0) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<rt::Rgba*>(icon.Data()), icon.Width(), icon.Height(),
+                                           32, icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(state_->window, surface);
+    SDL_FreeSurface(surface);
+}
+
+// The title bar carries the message for a few seconds; the log keeps it.
+void SdlPlatform::Notify(const std::string& message) {
+    rt::Platform::Notify(message);
+    SDL_SetWindowTitle(state_->window, (state_->title + " - " + message).c_str());
+    state_->noticeEnds = std::max<Uint32>(1, SDL_GetTicks() + kNoticeMilliseconds);
+}
+
+bool SdlPlatform::IsFullscreen() const {
+    return SDL_GetWindowFlags(state_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+// Out of fullscreen the window goes back to the size and place it had, which not every window manager
+// (nor a display without one) restores by itself.
 void SdlPlatform::ToggleFullscreen() {
-    const bool full = SDL_GetWindowFlags(state_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(state_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!IsFullscreen()) {
+        SDL_SetWindowFullscreen(state_->window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    const WindowPlacement windowed = state_->windowed;
+    SDL_SetWindowFullscreen(state_->window, 0);
+    SDL_SetWindowSize(state_->window, windowed.width, windowed.height);
+    SDL_SetWindowPosition(state_->window, windowed.x, windowed.y);
+}
+
+// Held to the minimum size by SDL, as a window manager holds the player's own resizing.
+void SdlPlatform::ResizeWindow(int width, int height) {
+    if (IsFullscreen()) return;
+    SDL_SetWindowSize(state_->window, width, height);
+}
+
+void SdlPlatform::RememberWindow() {
+    const Uint32 flags = SDL_GetWindowFlags(state_->window);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    WindowPlacement& w = state_->windowed;
+    SDL_GetWindowPosition(state_->window, &w.x, &w.y);
+    SDL_GetWindowSize(state_->window, &w.width, &w.height);
+    w.placed = true;
+}
+
+WindowPlacement SdlPlatform::Placement() const {
+    WindowPlacement placement = state_->windowed;
+    placement.fullscreen = IsFullscreen();
+    return placement;
+}
+
+void SdlPlatform::OpenController(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    if (state_->controllers.count(id)) {
+        SDL_GameControllerClose(controller);  // opened twice: SDL counts, so give the extra back
+        return;
+    }
+    state_->controllers[id] = controller;
+}
+
+void SdlPlatform::CloseController(int instanceId) {
+    auto it = state_->controllers.find(instanceId);
+    if (it == state_->controllers.end()) return;
+    SDL_GameControllerClose(it->second);
+    state_->controllers.erase(it);
 }
 
 bool SdlPlatform::ToFramePixel(int windowX, int windowY, rt::Vec2* frame) const {
@@ -100,14 +173,61 @@ bool SdlPlatform::ToFramePixel(int windowX, int windowY, rt::Vec2* frame) const 
     return true;
 }
 
+void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event, rt::FrameInput& input) {
+    if (event.event == SDL_WINDOWEVENT_LEAVE) input.pointer.Leave(input.scene);
+    if (event.event == SDL_WINDOWEVENT_MOVED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) RememberWindow();
+}
+
+void SdlPlatform::HandlePointer(const SDL_Event& event, rt::FrameInput& input) {
+    rt::Vec2 frame;
+    auto toWorld = [&] { return input.mapping.ToWorld(frame.x, frame.y); };
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            if (ToFramePixel(event.motion.x, event.motion.y, &frame))
+                input.pointer.Move(input.scene, toWorld());
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT ||
+                !ToFramePixel(event.button.x, event.button.y, &frame))
+                break;
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                input.pointer.Press(input.scene, toWorld());
+            else
+                input.pointer.Release(input.scene, toWorld());
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Touch positions are fractions of the window.
+            int w = 0, h = 0;
+            SDL_GetWindowSize(state_->window, &w, &h);
+            if (!ToFramePixel(static_cast<int>(event.tfinger.x * w), static_cast<int>(event.tfinger.y * h),
+                              &frame))
+                break;
+            if (event.type == SDL_FINGERDOWN) input.pointer.Press(input.scene, toWorld());
+            if (event.type == SDL_FINGERMOTION) input.pointer.Move(input.scene, toWorld());
+            if (event.type == SDL_FINGERUP) {
+                input.pointer.Release(input.scene, toWorld());
+                input.pointer.Leave(input.scene);  // a lifted finger hovers nothing
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
 bool SdlPlatform::PollEvents(rt::FrameInput& input) {
+    if (state_->noticeEnds && SDL_TICKS_PASSED(SDL_GetTicks(), state_->noticeEnds)) {
+        SDL_SetWindowTitle(state_->window, state_->title.c_str());
+        state_->noticeEnds = 0;
+    }
     SDL_Event event;
-    rt::Input& keys = input.scene.GetInput();
-    auto toWorld = [&](float fx, float fy) { return input.mapping.ToWorld(fx, fy); };
     while (SDL_PollEvent(&event)) {
-        rt::Vec2 frame;
         switch (event.type) {
-            case SDL_QUIT: return false;
+            case SDL_QUIT:
+                return false;
             case SDL_KEYDOWN: {
                 const SDL_Scancode code = event.key.keysym.scancode;
                 const bool alt = event.key.keysym.mod & KMOD_ALT;
@@ -115,45 +235,21 @@ bool SdlPlatform::PollEvents(rt::FrameInput& input) {
                     if (!event.key.repeat) ToggleFullscreen();
                     break;
                 }
-                if (auto key = KeyOf(event.key.keysym); key && !event.key.repeat) keys.PressKey(*key);
+                state_->translator.Translate(event, input.scene.GetInput());
                 break;
             }
-            case SDL_KEYUP:
-                if (auto key = KeyOf(event.key.keysym)) keys.ReleaseKey(*key);
+            case SDL_CONTROLLERDEVICEADDED:
+                OpenController(event.cdevice.which);
                 break;
-            case SDL_MOUSEMOTION:
-                if (ToFramePixel(event.motion.x, event.motion.y, &frame))
-                    input.pointer.Move(input.scene, toWorld(frame.x, frame.y));
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT && ToFramePixel(event.button.x, event.button.y, &frame))
-                    input.pointer.Press(input.scene, toWorld(frame.x, frame.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT && ToFramePixel(event.button.x, event.button.y, &frame))
-                    input.pointer.Release(input.scene, toWorld(frame.x, frame.y));
+            case SDL_CONTROLLERDEVICEREMOVED:
+                CloseController(event.cdevice.which);
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_LEAVE) input.pointer.Leave(input.scene);
+                HandleWindowEvent(event.window, input);
                 break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                // Touch positions are fractions of the window.
-                int w = 0, h = 0;
-                SDL_GetWindowSize(state_->window, &w, &h);
-                if (!ToFramePixel(static_cast<int>(event.tfinger.x * w), static_cast<int>(event.tfinger.y * h), &frame))
-                    break;
-                const rt::Vec2 world = toWorld(frame.x, frame.y);
-                if (event.type == SDL_FINGERDOWN) input.pointer.Press(input.scene, world);
-                if (event.type == SDL_FINGERMOTION) input.pointer.Move(input.scene, world);
-                if (event.type == SDL_FINGERUP) {
-                    input.pointer.Release(input.scene, world);
-                    input.pointer.Leave(input.scene);  // a lifted finger hovers nothing
-                }
+            default:
+                if (!state_->translator.Translate(event, input.scene.GetInput())) HandlePointer(event, input);
                 break;
-            }
-            default: break;
         }
     }
     return true;
@@ -165,11 +261,14 @@ float SdlPlatform::Aspect() const {
     return h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1.0f;
 }
 
-int SdlPlatform::PixelDensity(int baseWidth, int baseHeight) const {
+// The frame is drawn at the size it is shown, so the picture fills the window or the display with
+// every art pixel and font dot sharp (they snap to whole pixels as they are drawn), never smoothed.
+float SdlPlatform::PixelDensity(int baseWidth, int baseHeight) const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(state_->renderer, &w, &h);
-    if (baseWidth <= 0 || baseHeight <= 0) return 1;
-    return std::clamp(std::min(w / baseWidth, h / baseHeight), 1, 4);
+    if (baseWidth <= 0 || baseHeight <= 0 || w <= 0 || h <= 0) return 1;
+    const float fit = std::min(static_cast<float>(w) / baseWidth, static_cast<float>(h) / baseHeight);
+    return std::clamp(fit, 0.25f, 4.0f);
 }
 
 void SdlPlatform::Present(const rt::Image& frame) {
@@ -184,12 +283,13 @@ void SdlPlatform::Present(const rt::Image& frame) {
     SDL_UpdateTexture(s.texture, nullptr, frame.Data(), frame.Width() * 4);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
-    // Whole-number scaling keeps every art pixel the same size; what is left over becomes black bars.
-    // A window smaller than the frame gets it shrunk smoothly instead, so nothing is cut off.
+    // The frame matches the window but for rounding, and is then shown pixel for pixel; only a frame
+    // at its largest density on a bigger display is scaled, by whole numbers.
     const float fit = std::min(static_cast<float>(w) / frame.Width(), static_cast<float>(h) / frame.Height());
-    const float scale = fit >= 1 ? std::floor(fit) : fit;
-    SDL_SetTextureScaleMode(s.texture, fit >= 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    const int shownW = static_cast<int>(frame.Width() * scale), shownH = static_cast<int>(frame.Height() * scale);
+    const float scale = fit >= 0.98f ? std::max(1.0f, std::floor(fit + 0.02f)) : fit;
+    SDL_SetTextureScaleMode(s.texture, scale >= 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const int shownW = static_cast<int>(frame.Width() * scale),
+              shownH = static_cast<int>(frame.Height() * scale);
     s.target = {(w - shownW) / 2, (h - shownH) / 2, shownW, shownH};
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
@@ -219,7 +319,8 @@ void SdlPlatform::AttachAudio(rt::Mixer& mixer) {
 
 float SdlPlatform::FrameSeconds() {
     const Uint64 now = SDL_GetPerformanceCounter();
-    const float seconds = static_cast<float>(now - state_->lastTicks) / static_cast<float>(SDL_GetPerformanceFrequency());
+    const float seconds =
+        static_cast<float>(now - state_->lastTicks) / static_cast<float>(SDL_GetPerformanceFrequency());
     state_->lastTicks = now;
     return std::min(seconds, 0.1f);  // a stall must not fast-forward timed routines
 }

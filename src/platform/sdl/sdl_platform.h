@@ -4,26 +4,46 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdl/window_fit.h"
 #include "runtime/platform/platform.h"
 
-// A window on SDL2: presents frames scaled by whole numbers with black bars, and turns mouse, touch
-// and keyboard into the runtime's input.
+struct SDL_WindowEvent;
+union SDL_Event;
+
+// A window on SDL2: presents frames drawn at the size they are shown, and turns mouse, touch,
+// keyboard and game controllers into the runtime's input.
 class SdlPlatform final : public rt::Platform {
 public:
-    static std::unique_ptr<SdlPlatform> Create(const std::string& title, int width, int height, std::string* error);
+    // Opens the window at `remembered` (made to fit the displays), or, without one, at the largest
+    // size of the aspect frameWidth:frameHeight that fits the main display.
+    static std::unique_ptr<SdlPlatform> Create(const std::string& title, int frameWidth, int frameHeight,
+                                               const WindowPlacement& remembered, std::string* error);
     ~SdlPlatform() override;
 
     bool PollEvents(rt::FrameInput& input) override;
     float Aspect() const override;
-    int PixelDensity(int baseWidth, int baseHeight) const override;
+    float PixelDensity(int baseWidth, int baseHeight) const override;
     void Present(const rt::Image& frame) override;
     float FrameSeconds() override;
     void AttachAudio(rt::Mixer& mixer) override;
+    void Notify(const std::string& message) override;
+    void ResizeWindow(int width, int height) override;
+    void ToggleFullscreen() override;
+
+    // The picture the window manager shows for the window; a 0 x 0 picture leaves SDL's own.
+    void SetIcon(const rt::Image& icon);
+    // The size and place of the window when it is last not fullscreen, and whether it is now.
+    WindowPlacement Placement() const;
 
 private:
     struct State;
     explicit SdlPlatform(std::unique_ptr<State> state);
-    void ToggleFullscreen();
+    bool IsFullscreen() const;
+    void RememberWindow();
+    void OpenController(int deviceIndex);
+    void CloseController(int instanceId);
     bool ToFramePixel(int windowX, int windowY, rt::Vec2* frame) const;
+    void HandleWindowEvent(const SDL_WindowEvent& event, rt::FrameInput& input);
+    void HandlePointer(const SDL_Event& event, rt::FrameInput& input);
     std::unique_ptr<State> state_;
 };

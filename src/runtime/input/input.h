@@ -15,6 +15,12 @@ enum class Key {
     Enter, F11, LeftAlt, RightAlt,
     Backspace, Minus, Apostrophe,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    // Beside the keypad: the digit row, the arrows, and the function keys for help and screenshots.
+    Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    Up, Down, Left, Right, Space, F1, F12,
+    // A gamepad's buttons, with its left stick pushed far enough counting as the D-pad.
+    PadUp, PadDown, PadLeft, PadRight, PadA, PadB, PadX, PadY, PadLeftShoulder, PadRightShoulder, PadStart,
+    PadBack,
     Count
 };
 
