@@ -128,7 +128,7 @@ void Fight(GameApp& app, HeadlessPlatform& platform, CombatEncounter& encounter,
     Party& party = *Party::instance;
     tally.hitPointsLost += HitPointsMissing(party);
     VictoryView* victory = VictoryView::instance;
-    if (GameManager::GetView() == &view || !victory || GameManager::GetView() != victory) {
+    if (!victory || GameManager::GetView() != victory) {  // called off, or no victory screen
         ++tally.calledOff;
     } else if (victory->won) {
         ++tally.won;

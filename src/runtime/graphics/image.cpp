@@ -107,7 +107,6 @@ public:
         for (size_t k = 1; k < below_.size(); ++k) below_[k] += below_[k - 1];
     }
     int Below(int column) const { return below_[static_cast<size_t>(std::clamp(column, lo_, hi_) - lo_)]; }
-    int Total() const { return below_.empty() ? 0 : below_.back(); }
 
 private:
     int lo_ = 0, hi_ = 0;
@@ -247,6 +246,7 @@ void Image::BlitScaled(const Image& src, IntRect srcRect, float dstX, float dstY
     const bool mirrored = segments.size() > 1 && segments.front().source > segments.back().source;
     thread_local SegmentIndex index;
     index.Build(segments);
+    const int total = static_cast<int>(segments.size());
     const Segment* segmentsBegin = segments.data();
     // The segments each visible run of a source row reaches; enlarged art repeats a source row on
     // several destination rows, which then share them.
@@ -266,10 +266,8 @@ void Image::BlitScaled(const Image& src, IntRect srcRect, float dstX, float dstY
             pieces.clear();
             for (const Run& run : src.VisibleRuns(sourceRow)) {
                 // Mirrored, the segments run from the right-hand source column to the left-hand one.
-                const int firstIndex =
-                    mirrored ? index.Total() - index.Below(run.end) : index.Below(run.begin);
-                const int lastIndex =
-                    mirrored ? index.Total() - index.Below(run.begin) : index.Below(run.end);
+                const int firstIndex = mirrored ? total - index.Below(run.end) : index.Below(run.begin);
+                const int lastIndex = mirrored ? total - index.Below(run.begin) : index.Below(run.end);
                 const Segment* first = segmentsBegin + firstIndex;
                 const Segment* last = segmentsBegin + lastIndex;
                 if (last != first) pieces.push_back({&run, first, last});
