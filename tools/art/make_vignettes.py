@@ -30,7 +30,33 @@ REGIONS = (("region_town", "red", ("###", "#..", "#..", "#..", "###")),
            ("region_country", "green", ("###", "#..", "##.", "#..", "#..")),
            ("region_dungeon", "purple", ("##.", "#.#", "#.#", "#.#", "##.")),
            ("region_wilds", "darkgreen", ("#.#", "#.#", "#.#", "###", "#.#")),
-           ("region_highlands", "brown", ("#.#", "#.#", "###", "#.#", "#.#")))
+           ("region_highlands", "brown", ("#.#", "#.#", "###", "#.#", "#.#")),
+           # The overworld beyond the old country.
+           ("region_west_coast", "lightblue", ("#.#", "#.#", "#.#", "###", "#.#")),
+           ("region_marsh", "darkgreen", ("#.#", "###", "#.#", "#.#", "#.#")),
+           ("region_north_hills", "brown", ("#.#", "##.", "#.#", "#.#", "#.#")),
+           ("region_goblin_woods", "green", ("###", "#..", "#.#", "#.#", "###")),
+           ("region_barrow_lands", "gray", ("##.", "#.#", "##.", "#.#", "##.")),
+           ("region_mountains", "lightgray", ("#.#", "###", "#.#", "#.#", "#.#")),
+           ("region_dragon_heights", "red", ("##.", "#.#", "#.#", "#.#", "##.")),
+           ("region_sea", "blue", ("###", "#..", "###", "..#", "###")),
+           ("region_far_isles", "lightblue", ("###", ".#.", ".#.", ".#.", "###")),
+           ("region_snowfields", "darkblue", ("###", "#..", "###", "..#", "###")),
+           # The places behind the overworld's doors.
+           ("region_village", "yellow", ("#.#", "#.#", "#.#", "#.#", ".#.")),
+           ("region_frog_lair", "darkgreen", ("###", "#..", "##.", "#..", "#..")),
+           ("region_pirate_cove", "blue", ("##.", "#.#", "##.", "#..", "#..")),
+           ("region_monastery", "darkbrown", ("#.#", "###", "###", "#.#", "#.#")),
+           ("region_warren", "green", ("#.#", "#.#", "###", "###", "#.#")),
+           ("region_warren_deep", "darkgreen", ("#.#", "#.#", "###", "###", "#.#")),
+           ("region_barrow", "gray", ("##.", "#.#", "##.", "#.#", "##.")),
+           ("region_barrow_deep", "darkgray", ("##.", "#.#", "##.", "#.#", "##.")),
+           ("region_giants_hall", "brown", ("###", "#..", "#.#", "#.#", "###")),
+           ("region_dragon_cave", "red", ("##.", "#.#", "#.#", "#.#", "##.")),
+           ("region_dragon_deep", "purple", ("##.", "#.#", "#.#", "#.#", "##.")),
+           ("region_spare_1", "black", ("###", "#.#", "#.#", "#.#", "###")),
+           ("region_spare_2", "black", ("###", "#.#", "#.#", "#.#", "###")),
+           ("region_spare_3", "black", ("###", "#.#", "#.#", "#.#", "###")))
 
 
 def region_marks():

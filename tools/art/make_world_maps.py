@@ -29,7 +29,7 @@ from palette import REPO_ROOT
 
 MAPS_DIR = REPO_ROOT / "data" / "maps"
 TILE = 16
-TILESETS = (("world.tsj", 1), ("regions.tsj", 65))
+TILESETS = (("world.tsj", 1), ("regions.tsj", 129))
 AREAS_LAYER = "areas"
 GENERATED_LAYERS = (AREAS_LAYER, world_ships.LAYER, world_treasure.LAYER, world_services.LAYER)
 # The optional object layers after the areas, each with its objects numbered from the ids it is given.
