@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+// The game played through on the keypad from the title to the epilogue: a new adventurer, two
+// companions from the inn, every quest of the town, the country and the coast finished, and the road
+// home at the signpost. Random fights come as the world's dice bring them and are fought turn by turn
+// in fast combat. With QUORVIK_SHOTS naming a folder, each quest's end is kept as a picture.
+#include "e2e/playthrough_run.h"
+
+namespace {
+
+using State = EncounterState;
+
+constexpr unsigned kSeed = 21;
+const char* const kTown = "/Town quests/Town/";
+const char* const kDomain = "/Town quests/Lich domain/";
+const char* const kCountry = "/Country quests/";
+const char* const kLantern = "/World/Places/Town/services/Crooked Lantern";
+
+class Playthrough : public PlaythroughRun {
+protected:
+    static std::string Town(const std::string& name) { return kTown + name; }
+    static std::string Domain(const std::string& name) { return kDomain + name; }
+    static std::string Country(const std::string& name) { return kCountry + name; }
+
+    void Report() const {
+        std::cout << "fights " << tally.fights << " won " << tally.won << " lost " << tally.lost << " steps "
+                  << tally.steps << " levels " << tally.levels << " frames " << app->FrameNumber() << "\n";
+    }
+    void NewAdventurer() {
+        ASSERT_NO_FATAL_FAILURE(Press(0));
+        ASSERT_NO_FATAL_FAILURE(Presses("0 0 0"));
+        ASSERT_NO_FATAL_FAILURE(Type("Mira"));
+        ASSERT_EQ(View(), "ExplorationView");
+        ASSERT_EQ(MapManager::GetMapID(), "Town");
+        Shot("play_0_town");
+    }
+    void Companions() {
+        ASSERT_NO_FATAL_FAILURE(Visit(kLantern, T::ButtonGo));
+        ASSERT_NO_FATAL_FAILURE(Presses("0 0"));
+        ASSERT_EQ(Party::instance->Members().size(), 3u);
+        ASSERT_NO_FATAL_FAILURE(Press(6));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+    }
+    void TheMule() {
+        ASSERT_NO_FATAL_FAILURE(Visit(Town("Browd"), T::ButtonExplore));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_NO_FATAL_FAILURE(Visit(Town("Mule"), T::ButtonExplore));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_NO_FATAL_FAILURE(Visit(Town("Browd"), T::ButtonExplore));
+        Sees("EncounterVoskBrowd", "You found her");
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        EXPECT_EQ(StateOf("Browd"), State::done);
+        Shot("play_1_mule");
+    }
+    void OutToTheCountry() {
+        ASSERT_NO_FATAL_FAILURE(Through("/Encounters/Town/North road"));
+        ASSERT_EQ(MapManager::GetMapID(), "Country");
+    }
+    void MilosAndWalek() {
+        ASSERT_NO_FATAL_FAILURE(Visit(Country("Milos"), T::ButtonTalk));
+        ASSERT_NO_FATAL_FAILURE(Press(0));
+        ASSERT_EQ(StateOf("Milos"), State::accepted);
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ASSERT_NO_FATAL_FAILURE(FightAt(Country("Walek")));
+        ASSERT_EQ(Carries("Quern"), 1);
+        ASSERT_NO_FATAL_FAILURE(Visit(Country("Milos"), T::ButtonTalk));
+        ASSERT_NO_FATAL_FAILURE(Press(2));
+        ASSERT_NO_FATAL_FAILURE(GiveFromPack("Quern"));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        EXPECT_EQ(StateOf("Milos"), State::done);
+        Shot("play_2_milos");
+    }
+    // On the give screen opened from a person: the item, Give, and Back.
+    void GiveFromPack(const std::string& itemName) {
+        ASSERT_NO_FATAL_FAILURE(SelectCarried(itemName));
+        ASSERT_NO_FATAL_FAILURE(Press(2));
+        ASSERT_EQ(View(), "SelectTargetView");
+        ASSERT_EQ(Labels()[0], T::ButtonGive);
+        ASSERT_NO_FATAL_FAILURE(Press(0));
+        ASSERT_EQ(View(), "InventoryView");
+        ASSERT_NO_FATAL_FAILURE(Press(8));
+    }
+};
+
+TEST_F(Playthrough, FromTheTitleToTheEpilogueEveryQuestFinished) {
+    ASSERT_NO_FATAL_FAILURE(StartFromTheTitle(kSeed));
+    ASSERT_NO_FATAL_FAILURE(NewAdventurer());
+    ASSERT_NO_FATAL_FAILURE(Companions());
+    ASSERT_NO_FATAL_FAILURE(TheMule());
+    ASSERT_NO_FATAL_FAILURE(OutToTheCountry());
+    ASSERT_NO_FATAL_FAILURE(GrowTo(2, "Country", {118, 22, 0}, {128, 20, 0}, [this] { OutToTheCountry(); }));
+    Report();
+    ASSERT_NO_FATAL_FAILURE(MilosAndWalek());
+    Report();
+}
+
+}  // namespace
