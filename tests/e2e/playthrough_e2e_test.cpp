@@ -69,6 +69,45 @@ protected:
         EXPECT_EQ(StateOf("Milos"), State::done);
         Shot("play_2_milos");
     }
+    // The mushroom kings first, while Leszek has no story of his own going.
+    void TheMushroomKings() {
+        ASSERT_NO_FATAL_FAILURE(Visit(Country("Fairy ring"), T::ButtonExplore));
+        ASSERT_NO_FATAL_FAILURE(Press(0));
+        ASSERT_NO_FATAL_FAILURE(Visit(Country("Leszek"), T::ButtonTalk));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_NO_FATAL_FAILURE(Visit(Country("Fairy ring"), T::ButtonExplore));
+        ASSERT_NO_FATAL_FAILURE(Press(0));
+        ASSERT_NO_FATAL_FAILURE(Visit(Country("Old hare"), T::ButtonTalk));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_EQ(StateOf("Old hare"), State::done);
+        ASSERT_NO_FATAL_FAILURE(Visit(Country("Fairy ring"), T::ButtonExplore));
+        ASSERT_EQ(Labels()[2], T::ButtonBolete);
+        ASSERT_NO_FATAL_FAILURE(Press(2));
+        ASSERT_EQ(StateOf("Fairy ring"), State::done);
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ASSERT_NO_FATAL_FAILURE(FightAt(Country("Amanita king")));
+        Shot("play_3_mushrooms");
+    }
+    void LeszeksAxe() {
+        ASSERT_NO_FATAL_FAILURE(Visit(Country("Leszek"), T::ButtonTalk));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_EQ(StateOf("Leszek"), State::talked);
+        ASSERT_NO_FATAL_FAILURE(Visit(Country("Axe stump"), T::ButtonExplore));
+        ASSERT_NO_FATAL_FAILURE(Presses("4 2 0 6"));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ASSERT_EQ(Carries("Woodcutter's Axe"), 1);
+        ASSERT_NO_FATAL_FAILURE(FightAt(Country("Zivan")));
+        ASSERT_NO_FATAL_FAILURE(Visit(Country("Leszek"), T::ButtonTalk));
+        ASSERT_EQ(StateOf("Leszek"), State::defeated);
+        ASSERT_NO_FATAL_FAILURE(Press(2));
+        ASSERT_NO_FATAL_FAILURE(GiveFromPack("Woodcutter's Axe"));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        EXPECT_EQ(StateOf("Leszek"), State::done);
+        Shot("play_4_leszek");
+    }
+    // Dicing in the wilds east of the bridge: fights of the third and fourth level.
+    void Season(int level) { ASSERT_NO_FATAL_FAILURE(GrowTo(level, {129, 16, 0}, {138, 22, 0})); }
     // On the give screen opened from a person: the item, Give, and Back.
     void GiveFromPack(const std::string& itemName) {
         ASSERT_NO_FATAL_FAILURE(SelectCarried(itemName));
@@ -87,9 +126,13 @@ TEST_F(Playthrough, FromTheTitleToTheEpilogueEveryQuestFinished) {
     ASSERT_NO_FATAL_FAILURE(Companions());
     ASSERT_NO_FATAL_FAILURE(TheMule());
     ASSERT_NO_FATAL_FAILURE(OutToTheCountry());
-    ASSERT_NO_FATAL_FAILURE(GrowTo(2, "Country", {118, 22, 0}, {128, 20, 0}, [this] { OutToTheCountry(); }));
+    ASSERT_NO_FATAL_FAILURE(GrowTo(2, {118, 22, 0}, {128, 20, 0}));
     Report();
     ASSERT_NO_FATAL_FAILURE(MilosAndWalek());
+    ASSERT_NO_FATAL_FAILURE(Season(3));
+    ASSERT_NO_FATAL_FAILURE(TheMushroomKings());
+    ASSERT_NO_FATAL_FAILURE(LeszeksAxe());
+    Report();
     Report();
 }
 

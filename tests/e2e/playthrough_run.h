@@ -181,7 +181,60 @@ protected:
         }
         ASSERT_EQ(PartyCell(), goal);
     }
-    void TravelTo(const std::string& path) { ASSERT_NO_FATAL_FAILURE(Travel(CellOf(path))); }
+    // The map a cell of the shared grid lies in.
+    static Map* MapAt(const rt::Cell& cell) {
+        for (Map* map : MapManager::maps) {
+            const rt::Cell origin = map->Origin();
+            if (cell.x >= origin.x && cell.y >= origin.y && cell.x < origin.x + map->x &&
+                cell.y < origin.y + map->y)
+                return map;
+        }
+        return nullptr;
+    }
+    // The doors (portals shown on the maps) of a shortest chain from the current map to `to`.
+    std::vector<EncounterPortal*> Route(const Map* to) const {
+        std::map<const Map*, std::vector<EncounterPortal*>> doors;
+        for (EncounterPortal* door : app->GetScene().Root().GetComponentsInChildren<EncounterPortal>(false))
+            if (door->newMap)
+                doors[MapAt(MapManager::GetGridPosition(door->Object().WorldPosition()))].push_back(door);
+        std::map<const Map*, EncounterPortal*> cameBy{{MapManager::currentMap, nullptr}};
+        std::deque<const Map*> queue{MapManager::currentMap};
+        while (!queue.empty() && !cameBy.count(to)) {
+            const Map* at = queue.front();
+            queue.pop_front();
+            for (EncounterPortal* door : doors[at])
+                if (!cameBy.count(door->newMap)) cameBy[door->newMap] = door, queue.push_back(door->newMap);
+        }
+        std::vector<EncounterPortal*> chain;
+        if (!cameBy.count(to)) return chain;
+        for (const Map* at = to; cameBy.at(at);
+             at = MapAt(MapManager::GetGridPosition(cameBy.at(at)->Object().WorldPosition())))
+            chain.insert(chain.begin(), cameBy.at(at));
+        return chain;
+    }
+    // Walks to the object at `path`, through whatever doors lead to its map; a party beaten on the way
+    // and woken elsewhere sets out again.
+    void TravelTo(const std::string& path) { ASSERT_NO_FATAL_FAILURE(Reach(CellOf(path))); }
+    void Reach(const rt::Cell& goal) {
+        Map* const map = MapAt(goal);
+        ASSERT_NE(map, nullptr) << goal.x << "," << goal.y << " is on no map";
+        for (int setOut = 0; setOut < 4 && PartyCell() != goal; ++setOut) {
+            for (EncounterPortal* door : Route(map)) {
+                const rt::Cell at = MapManager::GetGridPosition(door->Object().WorldPosition());
+                if (MapAt(at) != MapManager::currentMap) break;  // beaten on the way
+                ASSERT_NO_FATAL_FAILURE(Travel(at));
+                if (View() == "ExplorationView" && Labels()[4] == T::ButtonGo) {
+                    ASSERT_NO_FATAL_FAILURE(Press(4));
+                    ASSERT_NO_FATAL_FAILURE(Press(4));
+                    ASSERT_NO_FATAL_FAILURE(Settle());
+                }
+            }
+            if (MapManager::currentMap == map) {
+                ASSERT_NO_FATAL_FAILURE(Travel(goal));
+            }
+        }
+        ASSERT_EQ(PartyCell(), goal) << "no way to " << goal.x << "," << goal.y;
+    }
     // Walks onto what is offered on button 4 and opens it.
     void Visit(const std::string& path, const std::string& label) {
         ASSERT_NO_FATAL_FAILURE(TravelTo(path));
@@ -215,16 +268,10 @@ protected:
         }
         FAIL() << "the fight at " << path << " was lost three times";
     }
-    // Random fights sought on open ground of `map` between two cells until every member has reached
-    // `level`; a party beaten and woken elsewhere finds its way back with `back`.
-    void GrowTo(int level, const std::string& map, const rt::Cell& a, const rt::Cell& b,
-                const std::function<void()>& back) {
-        for (int leg = 0; leg < 400 && LowestLevel() < level; ++leg) {
-            if (MapManager::GetMapID() != map) {
-                ASSERT_NO_FATAL_FAILURE(back());
-            }
-            ASSERT_NO_FATAL_FAILURE(Travel(leg % 2 ? a : b));
-        }
+    // Random fights sought on open ground between two cells until every member has reached `level`.
+    void GrowTo(int level, const rt::Cell& a, const rt::Cell& b) {
+        for (int leg = 0; leg < 400 && LowestLevel() < level; ++leg)
+            ASSERT_NO_FATAL_FAILURE(Reach(leg % 2 ? a : b));
         ASSERT_GE(LowestLevel(), level) << "the party did not grow";
     }
     static int LowestLevel() {
