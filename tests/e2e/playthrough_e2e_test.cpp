@@ -23,7 +23,8 @@ protected:
 
     void Report() const {
         std::cout << "fights " << tally.fights << " won " << tally.won << " lost " << tally.lost << " steps "
-                  << tally.steps << " levels " << tally.levels << " frames " << app->FrameNumber() << "\n";
+                  << tally.steps << " levels " << tally.levels << " blessings " << tally.blessings << " gold "
+                  << Party::instance->gold << " frames " << app->FrameNumber() << "\n";
     }
     void NewAdventurer() {
         ASSERT_NO_FATAL_FAILURE(Press(0));
@@ -108,6 +109,102 @@ protected:
     }
     // Dicing in the wilds east of the bridge: fights of the third and fourth level.
     void Season(int level) { ASSERT_NO_FATAL_FAILURE(GrowTo(level, {129, 16, 0}, {138, 22, 0})); }
+    // The guard, Alnwick, Sveta and Karl's boat to the oak: the acorn in the pack.
+    void TheAmuletBegins() {
+        ASSERT_NO_FATAL_FAILURE(TravelTo(Town("Hall guard")));
+        ASSERT_EQ(View(), "EncounterVoskGuard");
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_NO_FATAL_FAILURE(Visit(Town("Alnwick"), T::ButtonTalk));
+        ASSERT_NO_FATAL_FAILURE(Presses("0 4 4"));
+        ASSERT_EQ(StateOf("Alnwick"), State::accepted);
+        ASSERT_NO_FATAL_FAILURE(Visit(Town("Sveta"), T::ButtonTalk));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_GE(Party::instance->gold, 100) << "Karl wants paying";
+        ASSERT_NO_FATAL_FAILURE(Visit(Town("Karl"), T::ButtonTalk));
+        ASSERT_NO_FATAL_FAILURE(Press(0));
+        ASSERT_NO_FATAL_FAILURE(Visit(Town("Old oak"), T::ButtonExplore));
+        ASSERT_NO_FATAL_FAILURE(Press(0));
+        ASSERT_EQ(Carries("Silver Acorn"), 1);
+        ASSERT_NO_FATAL_FAILURE(Visit(Town("Karl's boat"), T::ButtonGo));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+    }
+    void IntoTheDomain() {
+        ASSERT_NO_FATAL_FAILURE(Visit(Town("Crypt door"), T::ButtonGo));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ASSERT_EQ(MapManager::GetMapID(), "Lich domain");
+    }
+    // Whoever waits in the lich's domain: Gannia's Jotham, Umbert's grandfather, Zora, the crystal and
+    // the acorn, and the lich.
+    void TheDomain() {
+        ASSERT_NO_FATAL_FAILURE(Visit(Town("Gannia"), T::ButtonShop));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ASSERT_NO_FATAL_FAILURE(Visit(Town("Umbert"), T::ButtonTalk));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_NO_FATAL_FAILURE(IntoTheDomain());
+        ASSERT_NO_FATAL_FAILURE(TravelTo(Domain("Jotham")));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_EQ(Carries("Gate Stone"), 1);
+        ASSERT_NO_FATAL_FAILURE(FightAt(Domain("Restless grandfather")));
+        ASSERT_NO_FATAL_FAILURE(TravelTo(Domain("Lord Vesk's bones")));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_EQ(Carries("Grandfather's Bones"), 1);
+        ASSERT_NO_FATAL_FAILURE(FreeZora());
+        ASSERT_NO_FATAL_FAILURE(Visit(Domain("Phylactery"), T::ButtonExplore));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_EQ(StateOf("Alnwick"), State::found);
+        ASSERT_NO_FATAL_FAILURE(Presses("0 2"));
+        ASSERT_NO_FATAL_FAILURE(SelectCarried("Silver Acorn"));
+        ASSERT_EQ(Labels()[0], T::ButtonUse);
+        ASSERT_NO_FATAL_FAILURE(Presses("0 4"));
+        ASSERT_EQ(StateOf("Alnwick"), State::rescued);
+        ASSERT_NO_FATAL_FAILURE(FightAt(Domain("Lich")));
+        EXPECT_EQ(StateOf("Lich"), State::done);
+        Shot("play_5_lich");
+    }
+    void FreeZora() {
+        for (int attempt = 0; attempt < 3 && StateOf("Zora") != State::done; ++attempt) {
+            ASSERT_NO_FATAL_FAILURE(TravelTo(Domain("Zora")));
+            ASSERT_NO_FATAL_FAILURE(Press(4));
+            keepSpoils = true;
+            ASSERT_NO_FATAL_FAILURE(Fight());
+            const bool won = lastFightWon;
+            ASSERT_NO_FATAL_FAILURE(Settle());
+            keepSpoils = false;
+            if (won && View() == "EncounterVoskZora") {
+                ASSERT_NO_FATAL_FAILURE(Press(4));
+            }
+        }
+        ASSERT_EQ(View(), "ExplorationView");
+    }
+    // Home with the news: Alnwick's hall and chest, Umbert's grave and Jotham's shop.
+    void TheTownRewards() {
+        ASSERT_NO_FATAL_FAILURE(Visit(Town("Alnwick"), T::ButtonTalk));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_EQ(StateOf("Alnwick"), State::done);
+        ASSERT_NO_FATAL_FAILURE(TravelTo(Town("Hall guard")));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_NO_FATAL_FAILURE(Visit(Town("Alnwick's chest"), "Open"));
+        ASSERT_NO_FATAL_FAILURE(Presses("4 2 0 6"));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        EXPECT_EQ(Carries("Amulet of Warding"), 1);
+        ASSERT_NO_FATAL_FAILURE(Visit(Town("Umbert"), T::ButtonTalk));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_NO_FATAL_FAILURE(Visit(Town("Open grave"), T::ButtonExplore));
+        ASSERT_NO_FATAL_FAILURE(Press(2));
+        ASSERT_NO_FATAL_FAILURE(GiveFromPack("Grandfather's Bones"));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        EXPECT_EQ(StateOf("Open grave"), State::done);
+        ASSERT_NO_FATAL_FAILURE(Visit(Town("Umbert"), T::ButtonTalk));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_NO_FATAL_FAILURE(Visit(Town("Jotham's Fine Wares"), T::ButtonShop));
+        EXPECT_EQ(View(), "InventoryView");
+        ASSERT_NO_FATAL_FAILURE(Press(6));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        Shot("play_6_town");
+    }
     // On the give screen opened from a person: the item, Give, and Back.
     void GiveFromPack(const std::string& itemName) {
         ASSERT_NO_FATAL_FAILURE(SelectCarried(itemName));
@@ -123,6 +220,7 @@ protected:
 TEST_F(Playthrough, FromTheTitleToTheEpilogueEveryQuestFinished) {
     ASSERT_NO_FATAL_FAILURE(StartFromTheTitle(kSeed));
     ASSERT_NO_FATAL_FAILURE(NewAdventurer());
+    ASSERT_NO_FATAL_FAILURE(UseShrine("/World/Places/Town/services/Shrine of the Lamp"));
     ASSERT_NO_FATAL_FAILURE(Companions());
     ASSERT_NO_FATAL_FAILURE(TheMule());
     ASSERT_NO_FATAL_FAILURE(OutToTheCountry());
@@ -133,6 +231,14 @@ TEST_F(Playthrough, FromTheTitleToTheEpilogueEveryQuestFinished) {
     ASSERT_NO_FATAL_FAILURE(TheMushroomKings());
     ASSERT_NO_FATAL_FAILURE(LeszeksAxe());
     Report();
+    ASSERT_NO_FATAL_FAILURE(Season(4));
+    Report();
+    ASSERT_NO_FATAL_FAILURE(SellTheSpoils("/World/Places/Town/services/Mirela's Wares"));
+    Report();
+    ASSERT_NO_FATAL_FAILURE(TheAmuletBegins());
+    ASSERT_NO_FATAL_FAILURE(TheDomain());
+    Report();
+    ASSERT_NO_FATAL_FAILURE(TheTownRewards());
     Report();
 }
 

@@ -16,6 +16,7 @@
 
 #include "e2e/town_quests_run.h"
 #include "game/encounters/encounter_portal.h"
+#include "game/encounters/encounter_shrine.h"
 #include "game/views/level_up_view.h"
 #include "game/views/victory_view.h"
 #include "game/world/map.h"
@@ -32,7 +33,7 @@ protected:
     static constexpr int kMostActsPerBattle = 600;
 
     struct Tally {
-        int fights = 0, won = 0, lost = 0, steps = 0, levels = 0;
+        int fights = 0, won = 0, lost = 0, steps = 0, levels = 0, blessings = 0;
     } tally;
 
     // A new game from the title, with fast combat stored beforehand as a player would set it.
@@ -74,7 +75,7 @@ protected:
             Press(4);  // the new level taken as rolled
         } else if (view == "VictoryView") {
             Press(4);
-        } else if (view == "InventoryView" && keepSpoils && InventoryView::instance->emptyCharacterForDrop &&
+        } else if (view == "InventoryView" && InventoryView::instance->emptyCharacterForDrop &&
                    !InventoryView::instance->emptyCharacterForDrop->inventory.empty()) {
             TakeTheSpoils();
         } else if (view == "InventoryView" && InventoryView::instance->emptyCharacterForDrop) {
@@ -84,11 +85,11 @@ protected:
         }
         return true;
     }
-    // Each spoil to the first member. The spoils of the fights on the way are left where they lie, as
-    // packs that fill with every wolf's leavings would leave no room for what the stories hand over.
+    // Each spoil to the first member while the pack has room to spare for what the stories hand over;
+    // the spoils pay for the journey once sold.
     void TakeTheSpoils() {
         const std::vector<Item*>& pile = InventoryView::instance->emptyCharacterForDrop->inventory;
-        for (int tries = 0; tries < 24 && !pile.empty(); ++tries) {
+        for (int tries = 0; tries < 24 && !pile.empty() && (keepSpoils || RoomToSpare()); ++tries) {
             const size_t before = pile.size();
             Press(2);
             if (Labels()[0].empty()) break;
@@ -97,6 +98,37 @@ protected:
         }
         if (View() == "SelectTargetView") Press(8);
         Press(6);
+    }
+    static constexpr size_t kRoomForTheStories = 6;
+    static bool RoomToSpare() {
+        Character& first = *Party::instance->characters[0];
+        return first.inventory.size() + kRoomForTheStories < static_cast<size_t>(first.GetInventorySize());
+    }
+    // At a shop: everything of the first member's pack that is neither worn nor a story's sold.
+    void SellTheSpoils(const std::string& shop) {
+        ASSERT_NO_FATAL_FAILURE(Visit(shop, T::ButtonShop));
+        ASSERT_EQ(View(), "InventoryView");
+        InventoryView& view = *InventoryView::instance;
+        Character& first = *Party::instance->characters[0];
+        for (int k = 0; k < 4 && view.selectedCharacter != 0; ++k) ASSERT_NO_FATAL_FAILURE(Press(5));
+        ASSERT_EQ(view.selectedCharacter, 0);
+        for (int guard = 0; guard < 200 && view.selectedItemId < static_cast<int>(first.inventory.size());
+             ++guard) {
+            Item* item = first.inventory[static_cast<size_t>(view.selectedItemId)];
+            const size_t before = first.inventory.size();
+            if (!item->quest && !first.IsEquipped(item)) {
+                ASSERT_NO_FATAL_FAILURE(Press(2));
+                ASSERT_EQ(Labels()[0], T::ButtonSell);
+                ASSERT_NO_FATAL_FAILURE(Press(0));
+                ASSERT_EQ(View(), "InventoryView");
+            }
+            if (first.inventory.size() == before) {
+                if (view.selectedItemId + 1 >= static_cast<int>(first.inventory.size())) break;
+                ASSERT_NO_FATAL_FAILURE(Press(7));
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(Press(6));
+        ASSERT_NO_FATAL_FAILURE(Settle());
     }
     // A battle fought on the keypad to its end, won or lost.
     void Fight() {
@@ -258,6 +290,7 @@ protected:
             ~Reset() { flag = false; }
         } reset{keepSpoils};
         for (int attempt = 0; attempt < 3; ++attempt) {
+            ASSERT_NO_FATAL_FAILURE(Recover());
             ASSERT_NO_FATAL_FAILURE(TravelTo(path));
             ASSERT_EQ(Labels()[4], T::ButtonFight) << View();
             ASSERT_NO_FATAL_FAILURE(Press(4));
@@ -268,11 +301,40 @@ protected:
         }
         FAIL() << "the fight at " << path << " was lost three times";
     }
-    // Random fights sought on open ground between two cells until every member has reached `level`.
+    // Random fights sought on open ground between two cells until every member has reached `level`,
+    // with a visit to the shrine whenever the party is worn down: a beaten party wakes with nothing.
     void GrowTo(int level, const rt::Cell& a, const rt::Cell& b) {
-        for (int leg = 0; leg < 400 && LowestLevel() < level; ++leg)
+        for (int leg = 0; leg < 400 && LowestLevel() < level; ++leg) {
+            ASSERT_NO_FATAL_FAILURE(Recover());
             ASSERT_NO_FATAL_FAILURE(Reach(leg % 2 ? a : b));
+        }
         ASSERT_GE(LowestLevel(), level) << "the party did not grow";
+    }
+    static bool WornDown() {
+        for (const Character* member : Party::instance->Members())
+            if (member->hpActual * 5 < member->hpFull * 3) return true;
+        return false;
+    }
+    // The shrine's blessing bought when the party is worn down and can pay for it.
+    void Recover() {
+        if (!WornDown() || !shrine || Party::instance->gold < shrine->tribute) return;
+        ASSERT_NO_FATAL_FAILURE(TravelTo(shrinePath));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ASSERT_FALSE(Labels()[4].empty());
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_EQ(View(), "EncounterShrine");
+        // Beaten on the way there, the party has nothing left to give.
+        const bool canPay = Labels()[0] == T::ButtonYes;
+        ASSERT_NO_FATAL_FAILURE(Press(canPay ? 0 : 4));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        tally.blessings += canPay;
+    }
+    void UseShrine(const std::string& path) {
+        shrinePath = path;
+        rt::SceneObject* object = app->GetScene().Root().Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        shrine = object->GetComponent<EncounterShrine>();
+        ASSERT_NE(shrine, nullptr) << path;
     }
     static int LowestLevel() {
         int lowest = 1000;
@@ -280,6 +342,8 @@ protected:
         return lowest;
     }
 
+    EncounterShrine* shrine = nullptr;
+    std::string shrinePath;
     bool lastFightWon = false;
     bool keepSpoils = false;  // only a story's fights hand over what matters
 };
