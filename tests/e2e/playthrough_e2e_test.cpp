@@ -205,6 +205,26 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Settle());
         Shot("play_6_town");
     }
+    // The signpost east of the crossroads: home, the epilogue's pages, the credits and the title.
+    void TheRoadHome() {
+        // The signpost asks as the party steps on it, and leaves the party where it came from.
+        const rt::Cell signpost = CellOf("/End of the road");
+        ASSERT_NO_FATAL_FAILURE(Reach({signpost.x - 1, signpost.y, signpost.z}));
+        ASSERT_NO_FATAL_FAILURE(Press(5));
+        ASSERT_EQ(View(), "EncounterEndSequence");
+        ASSERT_EQ(Labels()[0], T::ButtonYes);
+        ASSERT_NO_FATAL_FAILURE(Press(0));
+        std::vector<std::string> pages;
+        for (int page = 0; page < 40 && View() != "TitleView"; ++page) {
+            pages.push_back(View());
+            if (page < 12) Shot("play_9_epilogue_" + std::to_string(page));
+            ASSERT_EQ(Labels()[4], T::ButtonOK) << View();
+            ASSERT_NO_FATAL_FAILURE(Press(4));
+        }
+        ASSERT_EQ(View(), "TitleView");
+        EXPECT_EQ(pages.back(), "EndSequenceCreditScreen");
+        EXPECT_GE(std::count(pages.begin(), pages.end(), "EndSequenceScreen"), 8);
+    }
     // On the give screen opened from a person: the item, Give, and Back.
     void GiveFromPack(const std::string& itemName) {
         ASSERT_NO_FATAL_FAILURE(SelectCarried(itemName));
@@ -239,6 +259,7 @@ TEST_F(Playthrough, FromTheTitleToTheEpilogueEveryQuestFinished) {
     ASSERT_NO_FATAL_FAILURE(TheDomain());
     Report();
     ASSERT_NO_FATAL_FAILURE(TheTownRewards());
+    ASSERT_NO_FATAL_FAILURE(TheRoadHome());
     Report();
 }
 
