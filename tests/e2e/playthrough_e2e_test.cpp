@@ -225,6 +225,24 @@ protected:
         EXPECT_EQ(pages.back(), "EndSequenceCreditScreen");
         EXPECT_GE(std::count(pages.begin(), pages.end(), "EndSequenceScreen"), 8);
     }
+    // Down the fishers' path to the coast, Myrene's ball from the frog prince below the old well.
+    void MyrenesBall() {
+        ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Coast/Myrene", T::ButtonTalk));
+        ASSERT_NO_FATAL_FAILURE(Press(0));
+        ASSERT_EQ(StateOf("Myrene"), State::accepted);
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Coast/Old well", T::ButtonExplore));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_EQ(MapManager::GetMapID(), "Underground");
+        ASSERT_NO_FATAL_FAILURE(FightAt("/Far quests/Underground/Frog prince"));
+        ASSERT_EQ(Carries("Golden Ball"), 1);
+        ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Coast/Myrene", T::ButtonTalk));
+        ASSERT_NO_FATAL_FAILURE(Press(2));
+        ASSERT_NO_FATAL_FAILURE(GiveFromPack("Golden Ball"));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        EXPECT_EQ(StateOf("Myrene"), State::done);
+        Shot("play_7_myrene");
+    }
     // On the give screen opened from a person: the item, Give, and Back.
     void GiveFromPack(const std::string& itemName) {
         ASSERT_NO_FATAL_FAILURE(SelectCarried(itemName));
@@ -259,6 +277,8 @@ TEST_F(Playthrough, FromTheTitleToTheEpilogueEveryQuestFinished) {
     ASSERT_NO_FATAL_FAILURE(TheDomain());
     Report();
     ASSERT_NO_FATAL_FAILURE(TheTownRewards());
+    ASSERT_NO_FATAL_FAILURE(MyrenesBall());
+    Report();
     ASSERT_NO_FATAL_FAILURE(TheRoadHome());
     Report();
 }

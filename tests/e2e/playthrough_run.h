@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <queue>
 #include <set>
 #include <string>
@@ -17,6 +18,8 @@
 #include "e2e/town_quests_run.h"
 #include "game/encounters/encounter_portal.h"
 #include "game/encounters/encounter_shrine.h"
+#include "game/encounters/quest/far/encounter_martklif_cave_entrance.h"
+#include "game/encounters/quest/far/encounter_well.h"
 #include "game/views/level_up_view.h"
 #include "game/views/victory_view.h"
 #include "game/world/map.h"
@@ -223,26 +226,44 @@ protected:
         }
         return nullptr;
     }
-    // The doors (portals shown on the maps) of a shortest chain from the current map to `to`.
-    std::vector<EncounterPortal*> Route(const Map* to) const {
-        std::map<const Map*, std::vector<EncounterPortal*>> doors;
-        for (EncounterPortal* door : app->GetScene().Root().GetComponentsInChildren<EncounterPortal>(false))
-            if (door->newMap)
-                doors[MapAt(MapManager::GetGridPosition(door->Object().WorldPosition()))].push_back(door);
-        std::map<const Map*, EncounterPortal*> cameBy{{MapManager::currentMap, nullptr}};
+    // A way from one map to another: a portal, the old well's shaft or the cave under the mountain.
+    struct Door {
+        rt::Cell at;
+        const Map* to = nullptr;
+    };
+    template <class Kind>
+    void CollectDoors(std::map<const Map*, std::vector<Door>>& doors) const {
+        for (Kind* door : app->GetScene().Root().GetComponentsInChildren<Kind>(false)) {
+            const rt::Cell at = MapManager::GetGridPosition(door->Object().WorldPosition());
+            if (door->newMap) doors[MapAt(at)].push_back({at, door->newMap});
+        }
+    }
+    // The doors of a shortest chain from the current map to `to`.
+    std::vector<Door> Route(const Map* to) const {
+        std::map<const Map*, std::vector<Door>> doors;
+        CollectDoors<EncounterPortal>(doors);
+        CollectDoors<EncounterWell>(doors);
+        CollectDoors<EncounterMartklifCaveEntrance>(doors);
+        std::map<const Map*, std::optional<Door>> cameBy{{MapManager::currentMap, std::nullopt}};
         std::deque<const Map*> queue{MapManager::currentMap};
         while (!queue.empty() && !cameBy.count(to)) {
             const Map* at = queue.front();
             queue.pop_front();
-            for (EncounterPortal* door : doors[at])
-                if (!cameBy.count(door->newMap)) cameBy[door->newMap] = door, queue.push_back(door->newMap);
+            for (const Door& door : doors[at])
+                if (!cameBy.count(door.to)) cameBy[door.to] = door, queue.push_back(door.to);
         }
-        std::vector<EncounterPortal*> chain;
+        std::vector<Door> chain;
         if (!cameBy.count(to)) return chain;
-        for (const Map* at = to; cameBy.at(at);
-             at = MapAt(MapManager::GetGridPosition(cameBy.at(at)->Object().WorldPosition())))
-            chain.insert(chain.begin(), cameBy.at(at));
+        for (const Map* at = to; cameBy.at(at); at = MapAt(cameBy.at(at)->at))
+            chain.insert(chain.begin(), *cameBy.at(at));
         return chain;
+    }
+    // Through the door the party stands on: opened, and taken, however many words it has.
+    void TakeDoor(const Door& door) {
+        if (View() != "ExplorationView" || Labels()[4].empty()) return;
+        for (int press = 0; press < 4 && MapManager::currentMap != door.to && View() != "CombatView"; ++press)
+            ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_NO_FATAL_FAILURE(Settle());
     }
     // Walks to the object at `path`, through whatever doors lead to its map; a party beaten on the way
     // and woken elsewhere sets out again.
@@ -251,15 +272,10 @@ protected:
         Map* const map = MapAt(goal);
         ASSERT_NE(map, nullptr) << goal.x << "," << goal.y << " is on no map";
         for (int setOut = 0; setOut < 4 && PartyCell() != goal; ++setOut) {
-            for (EncounterPortal* door : Route(map)) {
-                const rt::Cell at = MapManager::GetGridPosition(door->Object().WorldPosition());
-                if (MapAt(at) != MapManager::currentMap) break;  // beaten on the way
-                ASSERT_NO_FATAL_FAILURE(Travel(at));
-                if (View() == "ExplorationView" && Labels()[4] == T::ButtonGo) {
-                    ASSERT_NO_FATAL_FAILURE(Press(4));
-                    ASSERT_NO_FATAL_FAILURE(Press(4));
-                    ASSERT_NO_FATAL_FAILURE(Settle());
-                }
+            for (const Door& door : Route(map)) {
+                if (MapAt(door.at) != MapManager::currentMap) break;  // beaten on the way
+                ASSERT_NO_FATAL_FAILURE(Travel(door.at));
+                ASSERT_NO_FATAL_FAILURE(TakeDoor(door));
             }
             if (MapManager::currentMap == map) {
                 ASSERT_NO_FATAL_FAILURE(Travel(goal));
