@@ -13,6 +13,8 @@ constexpr unsigned kSeed = 21;
 const char* const kTown = "/Town quests/Town/";
 const char* const kDomain = "/Town quests/Lich domain/";
 const char* const kCountry = "/Country quests/";
+// Open ground in the wilds east of the bridge, where the fights are of the third and fourth level.
+constexpr rt::Cell kWildsWest{129, 16, 0}, kWildsEast{138, 22, 0};
 const char* const kLantern = "/World/Places/Town/services/Crooked Lantern";
 
 class Playthrough : public PlaythroughRun {
@@ -243,6 +245,45 @@ protected:
         EXPECT_EQ(StateOf("Myrene"), State::done);
         Shot("play_7_myrene");
     }
+    // Cells of the coast map by its sketch's column and row (rows grow southwards).
+    static rt::Cell Coast(int column, int row) { return {300 + column, 29 - row, 0}; }
+    // From the end of the pier aboard the smack, chartered for its price.
+    void CharterTheSmack() {
+        ASSERT_NO_FATAL_FAILURE(Reach(Coast(16, 15)));
+        ASSERT_NO_FATAL_FAILURE(Press(5));
+        ASSERT_EQ(PartyCell(), Coast(17, 15));
+        ASSERT_EQ(Labels()[4], T::ButtonCharter);
+        ASSERT_NO_FATAL_FAILURE(Presses("4 0"));
+        ASSERT_TRUE(Party::instance->ship && Party::instance->ship->chartered());
+    }
+    // The telescope shows a chest on the islet; the smack takes the party to Rorric's isle, where
+    // his own skeletons hold him, and on to the islet.
+    void TheIsles() {
+        ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Coast/Telescope", T::ButtonExplore));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_EQ(StateOf("Telescope"), State::talked);
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ASSERT_GE(Party::instance->gold, 15) << "the smack wants paying";
+        ASSERT_NO_FATAL_FAILURE(CharterTheSmack());
+        ASSERT_NO_FATAL_FAILURE(TravelTo("/Far quests/Coast/Rorric"));
+        ASSERT_EQ(View(), "EncounterRorric");
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        keepSpoils = true;
+        ASSERT_NO_FATAL_FAILURE(Fight());
+        ASSERT_TRUE(lastFightWon) << "Rorric's skeletons won";
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_EQ(View(), "EncounterRorric");
+        ASSERT_NO_FATAL_FAILURE(Presses("4 2 0 6"));
+        keepSpoils = false;
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        EXPECT_EQ(StateOf("Rorric"), State::done);
+        Shot("play_8_rorric");
+        ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Coast/Islet chest", "Open"));
+        ASSERT_NO_FATAL_FAILURE(Presses("4 6"));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        EXPECT_FALSE(dynamic_cast<rt::Component*>(Quest("Islet chest"))->Object().ActiveSelf());
+        Shot("play_8_islet");
+    }
     // On the give screen opened from a person: the item, Give, and Back.
     void GiveFromPack(const std::string& itemName) {
         ASSERT_NO_FATAL_FAILURE(SelectCarried(itemName));
@@ -278,6 +319,9 @@ TEST_F(Playthrough, FromTheTitleToTheEpilogueEveryQuestFinished) {
     Report();
     ASSERT_NO_FATAL_FAILURE(TheTownRewards());
     ASSERT_NO_FATAL_FAILURE(MyrenesBall());
+    Report();
+    ASSERT_NO_FATAL_FAILURE(EarnTo(120, kWildsWest, kWildsEast));
+    ASSERT_NO_FATAL_FAILURE(TheIsles());
     Report();
     ASSERT_NO_FATAL_FAILURE(TheRoadHome());
     Report();

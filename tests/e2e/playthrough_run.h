@@ -166,29 +166,49 @@ protected:
         }
         return cells;
     }
-    // The presses of a shortest walk over land on this map to `goal`, round every encounter but the
-    // goal's where there is a way round (a bark on a bridge is crossed, at a price); none when there
-    // is no way at all.
+    // The presses of a shortest way on this map to `goal`: over land round every encounter but the
+    // goal's where there is a way round (a bark on a bridge is crossed, at a price), and over water
+    // aboard a chartered ship, boarded where it lies and left at any shore; none when there is no way.
     std::vector<int> Plan(const rt::Cell& goal) const {
         constexpr int kDetour = 1000;
-        using Cell = std::pair<int, int>;
-        const std::set<Cell> blocked = Blocked();
+        struct Place {
+            int x, y;
+            bool aboard;
+            auto operator<=>(const Place&) const = default;
+        };
+        const std::set<std::pair<int, int>> blocked = Blocked();
         const rt::Cell from = PartyCell();
-        const Cell start{from.x, from.y}, target{goal.x, goal.y};
-        const std::pair<int, Cell> arrows[] = {{1, {0, 1}}, {7, {0, -1}}, {3, {-1, 0}}, {5, {1, 0}}};
-        std::map<Cell, std::pair<Cell, int>> cameFrom{{start, {start, -1}}};
-        std::map<Cell, int> cost{{start, 0}};
-        std::priority_queue<std::pair<int, Cell>, std::vector<std::pair<int, Cell>>, std::greater<>> open;
+        const Place start{from.x, from.y, Party::instance->ship != nullptr};
+        const std::pair<int, std::pair<int, int>> arrows[] = {
+            {1, {0, 1}}, {7, {0, -1}}, {3, {-1, 0}}, {5, {1, 0}}};
+        std::map<Place, std::pair<Place, int>> cameFrom{{start, {start, -1}}};
+        std::map<Place, int> cost{{start, 0}};
+        std::priority_queue<std::pair<int, Place>, std::vector<std::pair<int, Place>>, std::greater<>> open;
         open.push({0, start});
+        std::optional<Place> reached;
         while (!open.empty()) {
             const auto [spent, at] = open.top();
             open.pop();
-            if (at == target) break;
+            if (at.x == goal.x && at.y == goal.y) {
+                reached = at;
+                break;
+            }
             if (spent > cost[at]) continue;
             for (const auto& [button, step] : arrows) {
-                const Cell next{at.first + step.first, at.second + step.second};
-                if (!MapManager::IsLand({next.first, next.second, from.z})) continue;
-                const int price = spent + (next != target && blocked.count(next) ? kDetour : 1);
+                const rt::Cell cell{at.x + step.first, at.y + step.second, from.z};
+                const bool isGoal = cell.x == goal.x && cell.y == goal.y;
+                const Ship* ship = MapManager::GetShip(cell);
+                Place next{cell.x, cell.y, false};
+                if (MapManager::IsLand(cell)) {
+                    next.aboard = false;
+                } else if (ship && ship->chartered() && !at.aboard) {
+                    next.aboard = true;
+                } else if (at.aboard && MapManager::IsWater(cell)) {
+                    next.aboard = true;
+                } else {
+                    continue;
+                }
+                const int price = spent + (!isGoal && blocked.count({cell.x, cell.y}) ? kDetour : 1);
                 if (cost.count(next) && cost[next] <= price) continue;
                 cost[next] = price;
                 cameFrom[next] = {at, button};
@@ -196,8 +216,8 @@ protected:
             }
         }
         std::vector<int> presses;
-        if (!cameFrom.count(target)) return presses;
-        for (Cell at = target; cameFrom.at(at).second >= 0; at = cameFrom.at(at).first)
+        if (!reached) return presses;
+        for (Place at = *reached; cameFrom.at(at).second >= 0; at = cameFrom.at(at).first)
             presses.insert(presses.begin(), cameFrom.at(at).second);
         return presses;
     }
@@ -320,11 +340,19 @@ protected:
     // Random fights sought on open ground between two cells until every member has reached `level`,
     // with a visit to the shrine whenever the party is worn down: a beaten party wakes with nothing.
     void GrowTo(int level, const rt::Cell& a, const rt::Cell& b) {
-        for (int leg = 0; leg < 400 && LowestLevel() < level; ++leg) {
+        ASSERT_NO_FATAL_FAILURE(Hunt([level] { return LowestLevel() >= level; }, a, b));
+        ASSERT_GE(LowestLevel(), level) << "the party did not grow";
+    }
+    // The same until the purse holds `gold`.
+    void EarnTo(int gold, const rt::Cell& a, const rt::Cell& b) {
+        ASSERT_NO_FATAL_FAILURE(Hunt([gold] { return Party::instance->gold >= gold; }, a, b));
+        ASSERT_GE(Party::instance->gold, gold) << "the party did not earn";
+    }
+    void Hunt(const std::function<bool()>& enough, const rt::Cell& a, const rt::Cell& b) {
+        for (int leg = 0; leg < 400 && !enough(); ++leg) {
             ASSERT_NO_FATAL_FAILURE(Recover());
             ASSERT_NO_FATAL_FAILURE(Reach(leg % 2 ? a : b));
         }
-        ASSERT_GE(LowestLevel(), level) << "the party did not grow";
     }
     static bool WornDown() {
         for (const Character* member : Party::instance->Members())
