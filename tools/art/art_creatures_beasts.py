@@ -178,6 +178,17 @@ WISP = (
     "................",
 )
 
+# The old ones of the deep caves: a broad grey cap that sheds a cloud when it shakes.
+GLOOMCAP_GROWTH = band(
+    3,
+    ".......D........",
+    "....DDDgDDD.....",
+    "..DDgDDDDDgDD...",
+    ".DDDDDDgDDDDDD..",
+    ".DgDDDDDDDDgDD..",
+    "..kkkkkkkkkkk...",
+)
+
 # Three heads on three necks, one temper between them.
 HYDRA = (
     "................",
@@ -202,6 +213,7 @@ FIGURES = {
     "marsh_hydra": (HYDRA, None, ()),
     "puffcap": (MUSHROOM, None, ()),
     "toadstool_shambler": (MUSHROOM, {"R": "p", "r": "n"}, (SHAMBLER_GROWTH,)),
+    "gloomcap": (MUSHROOM, {"w": "g", "l": "D", "R": "D", "r": "n"}, (GLOOMCAP_GROWTH,)),
     "dusk_bat": (BAT, None, ()),
     "tunnel_crawler": (CENTIPEDE, None, ()),
     "snow_stalker": (SNOW_CAT, None, ()),

@@ -17,6 +17,10 @@ have the bosses, who wait in their lairs for the fights placed there.
 BASE_EXPERIENCE = (5, 10, 18, 30, 50, 80, 120, 190, 350, 650, 1200, 2200)
 # Added to every monster's own hit modifier, by level.
 HIT_BY_LEVEL = (0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5)
+# The curve a monster of random fights keeps close to, by level: the middle of its hit points and the
+# top of its best damage. Casters hit softer and brutes harder, but none strays far from its level.
+TYPICAL_HIT_POINTS = (5, 7.5, 11, 16, 25, 32, 40, 46, 55, 64, 78, 108)
+TYPICAL_DAMAGE = (3, 3, 5, 7, 9, 11, 12, 12, 14, 15, 17, 19)
 
 
 def monster(path, name, level, picture, groups, hp, melee, text, worth=1.0, **fields):
@@ -174,6 +178,12 @@ CREATURES = [
     monster("Snielgrad/Snow Stalker", "Snow Stalker", 6, "creatures/snow_stalker", ("snielgrad", "outdoor"),
             (27, 35), (4, 11), "A white cat of the snowfields. You see it when it wants its dinner to see it.",
             armour=1, numMoves=2),
+    monster("Mushrooms/Gloomcap", "Gloomcap", 6, "creatures/gloomcap", ("mushrooms", "cave", "swamp"), (30, 40),
+            (3, 9), "A grey mushroom as old as the cave it grows in. When it shakes, the air goes thick and dark.",
+            armour=1, resistance=3, spells=[("Blind", 20)], abilities=["immuneToBlind"]),
+    monster("Bandits/Robber Knight", "Robber Knight", 6, "creatures/robber_knight", ("bandit", "outdoor"),
+            (32, 40), (4, 11), "A knight who lost his lands and found that the road pays better.", armour=3,
+            limited=2, worth=1.2),
     monster("Orcs/Orc Bonecaster", "Orc Bonecaster", 6, "creatures/orc_bonecaster", ("orc", "evil"), (24, 31),
             (2, 7), "It throws knucklebones to read the future, and fire to make sure of it.", resistance=3,
             spells=[("Fireball", 15), ("Weakness", 20)], worth=1.3),
@@ -196,9 +206,6 @@ CREATURES = [
     monster("Undead/Barrow Knight", "Barrow Knight", 7, "creatures/barrow_knight", ("undead", "dungeon"),
             (38, 48), (5, 13), "A knight buried in his armour, still keeping an oath nobody remembers.",
             armour=4, resistance=2),
-    monster("Bandits/Robber Knight", "Robber Knight", 7, "creatures/robber_knight", ("bandit", "outdoor"),
-            (38, 48), (5, 12), "A knight who lost his lands and found that the road pays better.", armour=4,
-            limited=2, worth=1.2),
     monster("Giants/Forest Troll", "Forest Troll", 7, "creatures/forest_troll", ("giant", "outdoor", "cave"),
             (42, 54), (5, 13), "Long arms, short temper and a smell that arrives well before it does.",
             armour=1),
@@ -241,8 +248,8 @@ CREATURES = [
     monster("Undead/Bone Colossus", "Bone Colossus", 9, "creatures/bone_colossus", ("undead", "dungeon", "giant"),
             (56, 70), (6, 15), "The bones of a giant, put back together by someone who had more bones than sense.",
             armour=3, resistance=3, abilities=["immuneToBlind"]),
-    monster("Pirates/Ghost Corsair", "Ghost Corsair", 9, "creatures/ghost_corsair", ("pirate", "undead", "water"),
-            (44, 56), (5, 13), "He sank with his captain's gold and still looks for somebody to blame.",
+    monster("Pirates/Ghost Corsair", "Ghost Corsair", 8, "creatures/ghost_corsair", ("pirate", "undead", "water"),
+            (40, 50), (5, 12), "He sank with his captain's gold and still looks for somebody to blame.",
             armour=3, resistance=4, hitSpell="Weakness"),
     # Level 10
     monster("Dungeon/Deepstone Golem", "Deepstone Golem", 10, "creatures/deepstone_golem",
