@@ -10,7 +10,7 @@ on top for what sets one apart (a weapon, a crown, wings). In an overlay "." kee
 import art_creatures_beasts as beasts
 import art_creatures_folk as folk
 from art_icons import from_map
-from art_maps import band
+from art_maps import band, pole
 from art_portraits import GOBLIN, SKELETON, WOLF
 
 
@@ -551,21 +551,7 @@ HEX_STAFF = band(
 )
 
 
-BONE_STAFF = band(
-    1,
-    "............ww..",
-    "...........wkw..",
-    "............ww..",
-    "............b...",
-    "............b...",
-    "............b...",
-    "............b...",
-    "............b...",
-    "............b...",
-    "............b...",
-    "............b...",
-    "............b...",
-)
+BONE_STAFF = pole(1, ("............ww..", "...........wkw..", "............ww.."), 12, 12)
 IRON_HELM = band(
     2,
     "......gggg......",

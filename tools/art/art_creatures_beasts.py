@@ -7,12 +7,8 @@ art_creatures: 16 x 16 maps in the icons' key, facing right, kin sharing a body 
 from art_maps import band
 
 # A toadstool on little root feet: spotted cap, two eyes in the stalk.
-MUSHROOM = (
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
+MUSHROOM = band(
+    5,
     "......RRRR......",
     "....RRwRRwRR....",
     "...RwRRRRRRRR...",
@@ -23,7 +19,6 @@ MUSHROOM = (
     ".....lwwwwl.....",
     "......wwww......",
     ".....ll..ll.....",
-    "................",
 )
 # The big ones grow arms of root and a taller cap.
 SHAMBLER_GROWTH = band(
@@ -40,11 +35,8 @@ SHAMBLER_GROWTH = band(
     "..b.b......b.b..",
 )
 
-BAT = (
-    "................",
-    "................",
-    "................",
-    "................",
+BAT = band(
+    4,
     "..D.........D...",
     "..DD..D.D..DD...",
     "..DDD.DDD.DDD...",
@@ -54,19 +46,10 @@ BAT = (
     "DD...DDDDD...DD.",
     "D.....DDD.....D.",
     "........D.......",
-    "................",
-    "................",
-    "................",
 )
 
-CENTIPEDE = (
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
+CENTIPEDE = band(
+    7,
     "..............R.",
     "............rRR.",
     "..rRr.rRr.rRRkRw",
@@ -74,16 +57,11 @@ CENTIPEDE = (
     ".rrrrrrrrrrrrr..",
     ".b.b.b.b.b.b.b..",
     "b.b.b.b.b.b.b...",
-    "................",
-    "................",
 )
 
 # A long-legged cat of the snowfields, spotted grey on white.
-SNOW_CAT = (
-    "................",
-    "................",
-    "................",
-    "................",
+SNOW_CAT = band(
+    4,
     "...........w.w..",
     "..........wwwww.",
     "..........wkwwk.",
@@ -94,8 +72,6 @@ SNOW_CAT = (
     "....wlllllwl....",
     "....w.w...w.w...",
     "....l.l...l.l...",
-    "................",
-    "................",
 )
 
 # Hunched, long in the arm, tusked.
@@ -139,13 +115,8 @@ GRIFFON = (
 )
 
 # A low, crested lizard whose stare is the dangerous end.
-BASILISK = (
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
+BASILISK = band(
+    6,
     "...........GGG..",
     "..........GGRGy.",
     "...y.y.y.GGGGGGw",
@@ -154,15 +125,11 @@ BASILISK = (
     "G..dGdGGdGdd....",
     "...d.d..d.d.....",
     "..dd.dd.dd.dd...",
-    "................",
-    "................",
 )
 
 # An altar candle that has learned to walk, and to burn what it walks into.
-WISP = (
-    "................",
-    "................",
-    "................",
+WISP = band(
+    3,
     "........y.......",
     ".......yw.......",
     "......yww.......",
@@ -174,8 +141,6 @@ WISP = (
     "......wwwl......",
     ".....ywwwly.....",
     ".....yyyyyy.....",
-    "................",
-    "................",
 )
 
 # The old ones of the deep caves: a broad grey cap that sheds a cloud when it shakes.
