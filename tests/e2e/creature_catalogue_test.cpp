@@ -119,16 +119,58 @@ TEST_F(CreatureCatalogue, StrengthAndRewardGrowWithTheLevel) {
     }
 }
 
-// A summoner doubles a fight's size, so random fights never bring more than one.
+// A summoner doubles a fight's size, so random fights never bring more than one; a boss in its lair may
+// call its court.
 TEST_F(CreatureCatalogue, SummonersAreRareAndLimited) {
     int summoners = 0;
     for (const Creature* c : CreatureManager::creatures) {
-        if (!c->CanSummon()) continue;
+        if (!c->CanSummon() || c->groups.empty()) continue;
         ++summoners;
         EXPECT_EQ(c->limited, 1) << c->creatureName;
     }
     EXPECT_GE(summoners, 1);
     EXPECT_LE(summoners, 2);
+}
+
+// The lords of the lairs are placed in fixed fights by their paths, and random fights never pick them.
+TEST_F(CreatureCatalogue, BossesOnlyComeWhereTheyArePlaced) {
+    std::vector<Group> all;
+    for (const auto& [group, levels] : LevelsByGroup()) all.push_back(group);
+    for (const char* path : {"/Creatures/Bosses/Chieftain Snagtooth", "/Creatures/Bosses/Croaking King",
+                             "/Creatures/Bosses/Captain Saltblood", "/Creatures/Bosses/Barrow King",
+                             "/Creatures/Bosses/Thane Ormund", "/Creatures/Bosses/Vorgrath the Eldest"}) {
+        SCOPED_TRACE(path);
+        rt::SceneObject* found = Find(path);
+        ASSERT_NE(found, nullptr);
+        const auto* boss = found->GetComponent<Creature>();
+        ASSERT_NE(boss, nullptr);
+        EXPECT_TRUE(boss->groups.empty());
+        EXPECT_EQ(boss->limited, 1);
+        const auto candidates = CreatureManager::GetCreatures(boss->level, all);
+        EXPECT_EQ(std::count(candidates.begin(), candidates.end(), boss), 0);
+    }
+    const auto* dragon = Find("/Creatures/Bosses/Vorgrath the Eldest")->GetComponent<Creature>();
+    EXPECT_EQ(dragon->level, 12);
+    rt::SceneObject* breath = Find("/Spells/Monster/Dragon Breath");
+    ASSERT_NE(breath, nullptr);
+    EXPECT_EQ(std::count(dragon->spells.begin(), dragon->spells.end(), breath->GetComponent<Spell>()), 1);
+}
+
+// The world's tables draw on these groups: every level of a group's span has monsters of exactly that
+// level, so no table within it ever falls back to weaker ones.
+TEST_F(CreatureCatalogue, TheWorldsGroupsSpanTheirLevels) {
+    struct Span {
+        Group group;
+        int from, to;
+    };
+    for (const Span& span : {Span{Group::outdoor, 1, 12}, Span{Group::water, 1, 12}, Span{Group::cave, 1, 12},
+                             Span{Group::dungeon, 1, 12}, Span{Group::undead, 2, 12},
+                             Span{Group::swamp, 1, 7}, Span{Group::orc, 3, 8}, Span{Group::giant, 6, 11},
+                             Span{Group::goblin, 1, 6}, Span{Group::frogman, 1, 6}, Span{Group::pirate, 3, 8},
+                             Span{Group::bandit, 1, 6}, Span{Group::dragon, 9, 12}})
+        for (int level = span.from; level <= span.to; ++level)
+            EXPECT_FALSE(CreatureManager::GetCreatures(level, {span.group}).empty())
+                << rt::EnumNames<Group>::values[static_cast<int>(span.group)].second << " at level " << level;
 }
 
 TEST_F(CreatureCatalogue, SummoningSpellsFindTheirCreatures) {

@@ -7,14 +7,11 @@ on top for what sets one apart (a weapon, a crown, wings). In an overlay "." kee
 "_" clears it. The key is the icons' key (art_icons.KEY).
 """
 
+import art_creatures_beasts as beasts
+import art_creatures_folk as folk
 from art_icons import from_map
-from art_portraits import GOBLIN, WOLF
-
-
-def band(top, *rows):
-    """A full 16-row map holding `rows` from row `top` down, empty elsewhere."""
-    empty = "." * 16
-    return (empty,) * top + rows + (empty,) * (16 - top - len(rows))
+from art_maps import band, pole
+from art_portraits import GOBLIN, SKELETON, WOLF
 
 
 RAT = (
@@ -554,6 +551,51 @@ HEX_STAFF = band(
 )
 
 
+BONE_STAFF = pole(1, ("............ww..", "...........wkw..", "............ww.."), 12, 12)
+IRON_HELM = band(
+    2,
+    "......gggg......",
+    ".....glllgg.....",
+)
+LIGHTNING = band(
+    0,
+    "..............y.",
+    ".............y..",
+    "............yy..",
+    ".............y..",
+    "............y...",
+)
+THANE_CROWN = band(
+    0,
+    "....y.y.y.......",
+    "....yyyyy.......",
+)
+DRAGON_HORNS = band(
+    1,
+    "..........w..w..",
+    "...........ww...",
+)
+HORNED_HELM = band(
+    1,
+    "...w.......w....",
+    "...ww.....ww....",
+    "....wggggg......",
+)
+GUARD_HELM = band(
+    1,
+    "......ggg.......",
+    ".....gDDDg......",
+)
+GUARD_SHIELD = band(
+    7,
+    "..rrr...........",
+    ".rRRRr..........",
+    ".rRyRr..........",
+    ".rRRRr..........",
+    "..rrr...........",
+)
+
+
 def body(rows, recolour=None, *overlays):
     """A body map, recoloured ("_" clears), with overlays painted on in their own colours, outlined."""
     grid = [[(recolour or {}).get(ch, ch) for ch in row] for row in rows]
@@ -606,6 +648,29 @@ FIGURES = {
     "tide_serpent": (SERPENT, None, ()),
     "gulfmaw": (MAW, None, ()),
     "deepstone_golem": (GOLEM, None, ()),
+    "bone_guard": (SKELETON, None, (GUARD_HELM, GUARD_SHIELD)),
+    "skeleton_archer": (SKELETON, {"w": "l", "l": "g"}, (BOWMAN,)),
+    "restless_shade": (SHROUD, {"D": "l", "p": "w", "c": "u"}, ()),
+    "barrow_shambler": (GHOUL, None, ()),
+    "frost_wight": (SHROUD, {"D": "u", "p": "c", "c": "w"}, ()),
+    "dire_wolf": (WOLF, {"g": "b", "l": "B", "D": "k"}, ()),
+    "orc_scout": (ORC, {"B": "d"}, (folk.KNIFE,)),
+    "orc_bonecaster": (ORC, {"B": "D", "b": "k"}, (BONE_STAFF,)),
+    "orc_ironhide": (ORC, {"B": "g", "b": "D"}, (IRON_HELM, REAVER)),
+    "chieftain_snagtooth": (GOBLIN, {"B": "r", "b": "k", "l": "_"}, (HORNED_HELM, REAVER)),
+    "storm_giant": (GIANT, {"R": "u", "r": "n", "B": "y", "b": "B"}, (LIGHTNING,)),
+    "stonebrow_giant": (GIANT, {"R": "B", "r": "b", "B": "g", "b": "D"}, (BOULDER,)),
+    "bone_colossus": (GIANT, {"R": "w", "r": "l", "B": "l", "b": "g"}, ()),
+    "giant_thane": (GIANT, {"B": "R", "b": "r"}, (THANE_CROWN, CLUB)),
+    "wyvern": (DRAGON, {"R": "G", "r": "d"}, ()),
+    "bone_dragon": (DRAGON, {"R": "w", "r": "l", "y": "D"}, ()),
+    "vorgrath": (DRAGON, {"R": "p", "r": "n", "y": "R"}, (DRAGON_HORNS,)),
+    "thunder_eel": (SERPENT, {"u": "y", "c": "w", "n": "B"}, ()),
+    "leviathan": (SERPENT, {"u": "n", "c": "p", "n": "u"}, ()),
+    "obsidian_colossus": (GOLEM, {"g": "D", "l": "g", "c": "R", "D": "n"}, ()),
+    **folk.FIGURES,
+    **{name: (OUTLAW, recolour, overlays) for name, (recolour, overlays) in folk.OUTLAW_FIGURES.items()},
+    **beasts.FIGURES,
 }
 
 ARROW = band(
@@ -642,8 +707,15 @@ FIRE = band(
     "........RRR.....",
 )
 
+HARPOON = band(
+    7,
+    ".l..........l...",
+    "..lbbbbbbbbwwl..",
+    ".l..........l...",
+)
+
 # Missiles fly to the right, like the figures look.
-PROJECTILES = {"arrow": ARROW, "bolt": BOLT, "rock": ROCK, "spit": SPIT, "fire": FIRE}
+PROJECTILES = {"arrow": ARROW, "bolt": BOLT, "rock": ROCK, "spit": SPIT, "fire": FIRE, "harpoon": HARPOON}
 
 
 def creature_figure(name):

@@ -20,6 +20,7 @@ import art_creatures
 from creature_catalogue import CREATURES
 from make_rules_art import facing_left
 from make_rules_scenes import art, in_folders, obj, spell_ref
+from monster_spells import MONSTER_SPELLS
 from palette import DEFAULT_PALETTE, REPO_ROOT, PaletteError, load_palette
 from rules_catalogue import SPELLS
 
@@ -27,7 +28,9 @@ DEFAULT_SCENES = REPO_ROOT / "data" / "scenes"
 DEFAULT_ART = REPO_ROOT / "data" / "art"
 POSITION = [-200, -224, 0]  # far from the maps, beside the rules' other catalogues
 
-SPELL_NAMES = {entry[0] for entry in SPELLS}
+# Where each spell a monster may cast lives in the spells' scene.
+SPELL_PATHS = {entry[0]: spell_ref(entry[0]) for entry in SPELLS}
+SPELL_PATHS.update({entry[0]: spell_ref(f"Monster/{entry[0]}") for entry in MONSTER_SPELLS})
 
 
 class CatalogueError(Exception):
@@ -35,9 +38,9 @@ class CatalogueError(Exception):
 
 
 def checked_spell(name, creature):
-    if name not in SPELL_NAMES:
+    if name not in SPELL_PATHS:
         raise CatalogueError(f"{creature}: no spell called '{name}'")
-    return spell_ref(name)
+    return SPELL_PATHS[name]
 
 
 def component(entry):

@@ -18,6 +18,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folders
 
 import rules_cast as cast
+from monster_spells import MONSTER_SPELLS
 from palette import REPO_ROOT
 from rules_catalogue import ALL, ITEMS, QUEST_ITEMS, SPECIAL_ITEMS, SPELLS
 
@@ -87,17 +88,21 @@ def items_scene():
     return [obj("Items", [{"type": "ItemManager"}], in_folders(entries), position=STORE["Items"])]
 
 
+def spell_object(row):
+    name, kind, spell_type, target, effect, level, points, low, high, modify, value, fast, picture, extra = row
+    component = {"type": kind, "spellName": name, "level": level, "spellPoints": points, "minAmount": low,
+                 "maxAmount": high, "spellType": spell_type, "target": target, "modifyAmount": modify,
+                 "sprite": art(f"icons/{picture}"), "isFast": fast, "value": value}
+    if effect:
+        component["effect"] = effect
+    component.update(extra)
+    return obj(name, [component])
+
+
 def spells_scene():
-    children = []
-    for name, kind, spell_type, target, effect, level, points, low, high, modify, value, fast, picture, extra \
-            in SPELLS:
-        component = {"type": kind, "spellName": name, "level": level, "spellPoints": points, "minAmount": low,
-                     "maxAmount": high, "spellType": spell_type, "target": target, "modifyAmount": modify,
-                     "sprite": art(f"icons/{picture}"), "isFast": fast, "value": value}
-        if effect:
-            component["effect"] = effect
-        component.update(extra)
-        children.append(obj(name, [component]))
+    children = [spell_object(row) for row in SPELLS]
+    # The monsters' own spells last, in a group of their own.
+    children.append(obj("Monster", children=[spell_object(row) for row in MONSTER_SPELLS]))
     return [obj("Spells", children=children, position=STORE["Spells"])]
 
 

@@ -10,6 +10,7 @@ import tempfile
 import unittest
 from unittest import mock
 
+import art_creatures
 import check_palette
 import creature_catalogue
 import make_creature_scenes
@@ -69,7 +70,7 @@ class CreatureScenesTest(unittest.TestCase):
     def test_fields_come_from_the_table(self):
         entry = creature_catalogue.monster("Sea/Archer Crab", "Archer Crab", 4, "creatures/shellclaw",
                                            ("water",), (9, 12), (0, 0), "Throws shells.", worth=2.0,
-                                           ranged=(2, 5, "rock"), spells=[("Spark", 30), ("Slow", 10)],
+                                           ranged=(2, 5, "rock"), spells=[("Spark", 30), ("Dragon Breath", 10)],
                                            hitSpell="Venom")
         component = make_creature_scenes.component(entry)
         self.assertEqual(
@@ -78,9 +79,45 @@ class CreatureScenesTest(unittest.TestCase):
                                        "projectileSprite", "numAttacks", "potency")},
             {"hpMin": 9, "hpMax": 12, "rangeMinDamage": 2, "rangeMaxDamage": 5, "meleeMaxDamage": 0,
              "experienceValue": 2 * creature_catalogue.BASE_EXPERIENCE[3],
-             "spells": ["/Spells/Spark", "/Spells/Slow"], "spellWeights": [30, 10],
+             "spells": ["/Spells/Spark", "/Spells/Monster/Dragon Breath"], "spellWeights": [30, 10],
              "hitSpell": "/Spells/Venom", "projectileSprite": "art/creatures/projectile_rock.png",
              "numAttacks": 1, "potency": -1})
+
+    def test_every_monster_has_a_picture_of_its_own_and_every_figure_is_used(self):
+        pictures = [entry["picture"] for entry in creature_catalogue.CREATURES]
+        self.assertEqual(sorted({p for p in pictures if pictures.count(p) > 1}), [])
+        drawn = {f"creatures/{name}" for name in art_creatures.FIGURES}
+        self.assertEqual(sorted(drawn - set(pictures)), [])
+
+    def test_random_monsters_keep_to_the_curve_of_their_level(self):
+        for entry in creature_catalogue.CREATURES:
+            if not entry["groups"]:
+                continue
+            level = entry["level"]
+            with self.subTest(entry["name"]):
+                middle = sum(entry["hp"]) / 2
+                typical = creature_catalogue.TYPICAL_HIT_POINTS[level - 1]
+                self.assertTrue(0.6 * typical <= middle <= 1.4 * typical, (middle, typical))
+                damage = max(entry["melee"][1], entry.get("ranged", (0, 0))[1])
+                typical = creature_catalogue.TYPICAL_DAMAGE[level - 1]
+                self.assertTrue(0.5 * typical <= damage <= 1.5 * typical, (damage, typical))
+        for curve in (creature_catalogue.TYPICAL_HIT_POINTS, creature_catalogue.TYPICAL_DAMAGE):
+            self.assertEqual(list(curve), sorted(curve))
+
+    def test_bosses_wait_in_their_lairs(self):
+        bosses = {e["name"]: e for e in creature_catalogue.CREATURES if e["path"].startswith("Bosses/")}
+        self.assertGreaterEqual(len(bosses), 6)
+        for name, entry in bosses.items():
+            with self.subTest(name):
+                self.assertEqual(entry["groups"], [])
+                self.assertEqual(entry["limited"], 1)
+        self.assertEqual(max(e["level"] for e in bosses.values()), 12)
+
+    def test_the_monsters_spells_close_the_spell_list(self):
+        spells = json.loads((DATA / "scenes" / "rules" / "spells.json").read_text(encoding="utf-8"))
+        groups = spells["objects"][0]["children"]
+        self.assertEqual(groups[-1]["name"], "Monster")
+        self.assertIn("Dragon Breath", [child["name"] for child in groups[-1]["children"]])
 
     def test_mistakes_in_the_table_stop_the_generator(self):
         good = creature_catalogue.CREATURES[0]
