@@ -284,6 +284,48 @@ protected:
         EXPECT_FALSE(dynamic_cast<rt::Component*>(Quest("Islet chest"))->Object().ActiveSelf());
         Shot("play_8_islet");
     }
+    // Under the mountain by the cave mouth and out again by the tunnel.
+    void UnderTheMountain() {
+        // Niklos's stall on the way, whose prices follow who walks in.
+        ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Coast/Niklos", T::ButtonShop));
+        ASSERT_EQ(View(), "InventoryView");
+        ASSERT_NO_FATAL_FAILURE(Press(6));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Ways/Cave mouth", T::ButtonGo));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ASSERT_EQ(MapManager::GetMapID(), "Underground");
+        ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Underground/Tunnel up", T::ButtonGo));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ASSERT_EQ(MapManager::GetMapID(), "Isles");
+    }
+    // Veselin takes a companion's arm for ninety days; the days are walked on the coast road, and
+    // she is found at the shack with her cradle.
+    void VeselinsNinetyDays() {
+        ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Coast/Veselin", T::ButtonTalk));
+        ASSERT_NO_FATAL_FAILURE(Presses("0 4"));
+        ASSERT_EQ(StateOf("Veselin"), State::active);
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        const rt::Cell road = PartyCell();
+        for (int step = 0; step < 3000 && View() == "ExplorationView"; ++step) {
+            if (MapManager::GetMapID() != "Isles") {
+                ASSERT_NO_FATAL_FAILURE(Reach(road));  // beaten, and woken in the town
+            }
+            ASSERT_NO_FATAL_FAILURE(Press(step % 2 ? 5 : 3));
+            if (View() != "EncounterVeselin") {
+                ASSERT_NO_FATAL_FAILURE(Settle());
+            }
+        }
+        ASSERT_EQ(View(), "EncounterVeselin");
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        EXPECT_EQ(StateOf("Veselin"), State::done);
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Coast/Shack", T::ButtonExplore));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        Shot("play_8_shack");
+    }
     // On the give screen opened from a person: the item, Give, and Back.
     void GiveFromPack(const std::string& itemName) {
         ASSERT_NO_FATAL_FAILURE(SelectCarried(itemName));
@@ -322,6 +364,8 @@ TEST_F(Playthrough, FromTheTitleToTheEpilogueEveryQuestFinished) {
     Report();
     ASSERT_NO_FATAL_FAILURE(EarnTo(120, kWildsWest, kWildsEast));
     ASSERT_NO_FATAL_FAILURE(TheIsles());
+    ASSERT_NO_FATAL_FAILURE(UnderTheMountain());
+    ASSERT_NO_FATAL_FAILURE(VeselinsNinetyDays());
     Report();
     ASSERT_NO_FATAL_FAILURE(TheRoadHome());
     Report();
