@@ -108,72 +108,69 @@ def _islands(s):
     s.scatter(9, 117, 11, 5, "..tT.h", 64, only=".")
 
 
-def _west(s):
-    """The west coast: meadows down to the gulf, the marsh to the north-west, Bramblegate on the shore."""
-    patch(s, 6, 64, 26, 28, ".%%%%%%T", 71, edge=5, only=".,t")
-    for cx, cy, seed in ((8, 88, 76), (28, 66, 77), (20, 90, 78), (6, 70, 79)):
-        blob(s, cx, cy, 2, 1, "~", seed)
-    patch(s, 8, 96, 22, 10, "..,.tTT", 72)
-    patch(s, 20, 86, 14, 8, ".tTTP", 73)
-    blob(s, 12, 74, 3, 2, "~", 74)
-    blob(s, 24, 70, 2, 2, "~", 75)
+# The lands, drawn in this order, each a few layers of ground: ("patch", x, y, w, h, ground, seed,
+# wandering rim, only over), ("lake", centre x, y, radii x, y, seed) and ("scatter", x, y, w, h, ground,
+# seed, only over). A patch's ground runs from what lies low to what rises highest (see patch).
+LANDS = (
+    # The snowfields of the far north-west.
+    ("patch", 0, 0, 52, 24, "!!****YY", 101, 2, None),
+    ("scatter", 0, 0, 2, 56, "AMAM", 103, None),
+    # The barrow lands: moor and copses, a tarn, the river's springs.
+    ("patch", 2, 24, 46, 36, "Tt..,.hhh", 91, 3, None),
+    ("patch", 10, 30, 10, 8, "PTTt", 92, 2, None),
+    ("patch", 24, 50, 14, 8, "Tt.h", 93, 2, None),
+    ("lake", 30, 34, 3, 2, 94),
+    # The giants' mountains, split by valleys; their hall stands at the head of the middle one.
+    ("patch", 50, 3, 50, 38, "h*MMMMMAA", 111, 3, None),
+    ("patch", 70, 24, 16, 14, "..hh*", 112, 1, None),
+    ("patch", 54, 14, 14, 6, "!**h", 113, 1, None),
+    # The northern hills about the monastery, and the lake the country's river rises in.
+    ("patch", 50, 40, 48, 30, "..,thhhhT", 121, 3, None),
+    ("patch", 56, 42, 12, 10, "PTTt", 122, 2, None),
+    ("patch", 92, 40, 6, 20, "hhMM", 123, 2, None),
+    ("lake", 91, 65, 3, 2, 124),
+    # The goblin woods, thinning towards the east coast.
+    ("patch", 98, 46, 30, 42, ".tTTTTPP", 131, 2, None),
+    ("patch", 116, 76, 8, 10, ",..th", 132, 2, None),
+    # The dragon's heights: scorched screes among the peaks.
+    ("patch", 100, 0, 28, 44, "h:MMMMAA", 141, 2, None),
+    ("patch", 108, 10, 16, 22, "..:hhhM", 142, 1, None),
+    ("scatter", 126, 0, 2, 50, "AMA", 143, None),
+    # The head of the gulf, between the country's mountains and the northern hills.
+    ("patch", 34, 72, 34, 12, "..,.thhT", 81, 2, None),
+    ("patch", 46, 66, 20, 8, "tTTTP", 82, 2, None),
+    ("scatter", 70, 84, 9, 3, "..h,.", 83, ".,t"),
+    # The west coast: the marsh and its pools to the north-west, meadows and woods down to the gulf.
+    ("patch", 6, 64, 26, 28, ".%%%%%%T", 71, 5, ".,t"),
+    ("lake", 8, 88, 2, 1, 76),
+    ("lake", 28, 66, 2, 1, 77),
+    ("lake", 20, 90, 2, 1, 78),
+    ("lake", 6, 70, 2, 1, 79),
+    ("patch", 8, 96, 22, 10, "..,.tTT", 72, 2, None),
+    ("patch", 20, 86, 14, 8, ".tTTP", 73, 2, None),
+    ("lake", 12, 74, 3, 2, 74),
+    ("lake", 24, 70, 2, 2, 75),
+    # Peaks along the northern and western edges, on snow where the snowfields reach them.
+    ("scatter", 0, 0, WIDTH, 2, "AAMA", 102, None),
+    ("scatter", 0, 0, 52, 2, "YY!Y", 104, None),
+    ("scatter", 0, 2, 2, 22, "YYY!", 105, None),
+    # East of the first country: more of its wilds and highlands, down to the eastern shore.
+    ("scatter", OLD_X + OLD_W, 98, 10, 22, "...,.thT", 151, None),
+    ("scatter", OLD_X + OLD_W, 88, 10, 10, "hhMh.h", 152, None),
+)
 
 
-def _north_shore(s):
-    """The coast along the head of the gulf, between the country's mountains and the northern hills."""
-    patch(s, 34, 72, 34, 12, "..,.thhT", 81)
-    patch(s, 46, 66, 20, 8, "tTTTP", 82)
-    s.scatter(70, 84, 9, 3, "..h,.", 83, only=".,t")
-
-
-def _barrow_lands(s):
-    patch(s, 2, 24, 46, 36, "Tt..,.hhh", 91, edge=3)
-    patch(s, 10, 30, 10, 8, "PTTt", 92)
-    patch(s, 24, 50, 14, 8, "Tt.h", 93)
-    blob(s, 30, 34, 3, 2, "~", 94)
-
-
-def _snowfields(s):
-    patch(s, 0, 0, 52, 24, "!!****YY", 101, edge=2)
-    s.scatter(0, 0, 2, 56, "AMAM", 103)
-
-
-def _mountains(s):
-    """The giants' mountains, split by valleys; their hall stands at the head of the middle one."""
-    patch(s, 50, 3, 50, 38, "h*MMMMMAA", 111, edge=3)
-    patch(s, 70, 24, 16, 14, "..hh*", 112, edge=1)
-    patch(s, 54, 14, 14, 6, "!**h", 113, edge=1)
-
-
-def _northern_hills(s):
-    patch(s, 50, 40, 48, 30, "..,thhhhT", 121, edge=3)
-    patch(s, 56, 42, 12, 10, "PTTt", 122)
-    patch(s, 92, 40, 6, 20, "hhMM", 123)
-    blob(s, 91, 65, 3, 2, "~", 124)
-
-
-def _goblin_woods(s):
-    patch(s, 98, 46, 30, 42, ".tTTTTPP", 131, edge=2)
-    patch(s, 116, 76, 8, 10, ",..th", 132)
-
-
-def _dragon_heights(s):
-    patch(s, 100, 0, 28, 44, "h:MMMMAA", 141, edge=2)
-    patch(s, 108, 10, 16, 22, "..:hhhM", 142, edge=1)
-    s.scatter(126, 0, 2, 50, "AMA", 143)
-
-
-def _borders(s):
-    """Peaks along the northern and western edges, on snow where the snowfields reach them."""
-    s.scatter(0, 0, WIDTH, 2, "AAMA", 102)
-    s.scatter(0, 0, 52, 2, "YY!Y", 104)
-    s.scatter(0, 2, 2, 22, "YYY!", 105)
-
-
-def _east(s):
-    """East of the first country: more of its wilds and highlands, down to the eastern shore."""
-    s.scatter(OLD_X + OLD_W, 98, 10, 22, "...,.thT", 151)
-    s.scatter(OLD_X + OLD_W, 88, 10, 10, "hhMh.h", 152)
+def _lands(s):
+    for kind, *args in LANDS:
+        if kind == "patch":
+            x, y, w, h, ground, seed, edge, only = args
+            patch(s, x, y, w, h, ground, seed, edge=edge, only=only)
+        elif kind == "lake":
+            cx, cy, rx, ry, seed = args
+            blob(s, cx, cy, rx, ry, "~", seed)
+        else:
+            x, y, w, h, ground, seed, only = args
+            s.scatter(x, y, w, h, ground, seed, only=only)
 
 
 def _places(s):
@@ -344,16 +341,7 @@ def _close_pockets(s):
 def overworld(old_country):
     s = Sketch(WIDTH, HEIGHT)
     s.scatter(0, 0, WIDTH, HEIGHT, "....,..t", 10)
-    _snowfields(s)
-    _barrow_lands(s)
-    _mountains(s)
-    _northern_hills(s)
-    _goblin_woods(s)
-    _dragon_heights(s)
-    _north_shore(s)
-    _west(s)
-    _borders(s)
-    _east(s)
+    _lands(s)
     _seas(s)
     _islands(s)
     _places(s)
