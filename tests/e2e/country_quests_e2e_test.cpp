@@ -38,8 +38,8 @@ constexpr unsigned kSeed = 11;
 const char* const kToTheCountry = "1 1 1 1 1 1 1 4 4";
 const rt::Cell kMilos{117, 15, 0}, kWalek{110, 11, 0}, kLeszek{114, 24, 0}, kZivan{108, 31, 0},
     kAxeStump{112, 28, 0}, kFairyRing{128, 12, 0}, kAmanitaKing{133, 11, 0}, kOldHare{124, 17, 0};
-// The country map's cells.
-constexpr int kWest = 100, kEast = 148, kSouth = 0, kNorth = 40;
+// The overworld's cells.
+constexpr int kWest = 32, kEast = 160, kSouth = 0, kNorth = 128;
 
 class CountryQuests : public KeypadGame {
 protected:

@@ -67,4 +67,30 @@ TEST(WorldE2E, TheMapButtonDrawsTheOverviewInTheTopRightCorner) {
     EXPECT_EQ(outside, 0);
 }
 
+// The overworld's overview is as big as a map gets: it fills the display and leaves the keypad be.
+TEST(WorldE2E, TheOverworldsOverviewFitsTheDisplay) {
+    GameRun game;
+    const std::string plain = game.Path("plain.png").string(), mapped = game.Path("mapped.png").string();
+    game.Write("script.txt", "press 1 1 1 1 1 1 1 4 4\nwait 1\nscreenshot " + plain +
+                                 "\nwait 1\npress 8\nwait 1\nscreenshot " + mapped + "\ndump " +
+                                 game.Path("map.json").string() + "\n");
+    const std::filesystem::path quiet = game.CopyDataWithFightChance(0);
+    ASSERT_EQ(game.Run("--quick-start --script " + game.Path("script.txt").string(), quiet.string()), 0)
+        << game.Output();
+    ASSERT_EQ(game.Dump("map.json")["world"]["map"], "Country");
+    auto before = rt::LoadPng(plain), after = rt::LoadPng(mapped);
+    ASSERT_TRUE(before.Ok() && after.Ok()) << before.error << after.error;
+    int inside = 0, outside = 0;
+    for (int y = 0; y < after.image->Height(); ++y) {
+        for (int x = 0; x < after.image->Width(); ++x) {
+            if (before.image->At(x, y) == after.image->At(x, y)) continue;
+            const bool display = x >= 16 && x < 560 && y >= 16 && y < 592;
+            const bool mapButton = x >= 384 && y >= 896;  // its label turns to "No map"
+            if (!mapButton) ++(display ? inside : outside);
+        }
+    }
+    EXPECT_GT(inside, 100000);
+    EXPECT_EQ(outside, 0);
+}
+
 }  // namespace

@@ -12,7 +12,8 @@ PLAIN = {
     "~": "shallow_water", "=": "deep_water", "%": "swamp", "_": "street", "G": "gate",
     "^": "roof_red", "&": "roof_blue", "D": "house_door", "H": "house_window", "o": "well",
     "g": "grave", "f": "dungeon_floor", "c": "dungeon_floor_cracked", "d": "door_closed",
-    "O": "door_open", ">": "stairs_down", "<": "stairs_up", "i": "torch",
+    "O": "door_open", ">": "stairs_down", "<": "stairs_up", "i": "torch", "*": "snow", "!": "snow_pine",
+    "Y": "snow_peaks",
 }
 
 WATER = set("~=")

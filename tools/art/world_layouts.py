@@ -7,58 +7,7 @@ markers of every map sit in the scene file; the sizes here must match them.
 """
 
 
-class Sketch:
-    def __init__(self, width, height, fill="."):
-        self.width, self.height = width, height
-        self.rows = [[fill] * width for _ in range(height)]
-
-    def put(self, x, y, ch):
-        if 0 <= x < self.width and 0 <= y < self.height:
-            self.rows[y][x] = ch
-
-    def get(self, x, y):
-        return self.rows[y][x]
-
-    def rect(self, x, y, w, h, ch):
-        for yy in range(y, y + h):
-            for xx in range(x, x + w):
-                self.put(xx, yy, ch)
-
-    def frame(self, x, y, w, h, ch):
-        for xx in range(x, x + w):
-            self.put(xx, y, ch)
-            self.put(xx, y + h - 1, ch)
-        for yy in range(y, y + h):
-            self.put(x, yy, ch)
-            self.put(x + w - 1, yy, ch)
-
-    def path(self, points, ch):
-        """Straight runs between successive points (each run horizontal or vertical)."""
-        for (x0, y0), (x1, y1) in zip(points, points[1:]):
-            for xx in range(min(x0, x1), max(x0, x1) + 1):
-                for yy in range(min(y0, y1), max(y0, y1) + 1):
-                    self.put(xx, yy, ch)
-
-    def scatter(self, x, y, w, h, choices, seed, only=None):
-        """Fills a rectangle from `choices`, picked by a fixed hash so every run draws the same map."""
-        for yy in range(y, y + h):
-            for xx in range(x, x + w):
-                if only is None or self.get(xx, yy) in only:
-                    self.put(xx, yy, choices[_hash(xx, yy, seed) % len(choices)])
-
-    def house(self, x, y, width, roof="^", door=1):
-        """A roof row above a front of windows with one door."""
-        self.rect(x, y, width, 1, roof)
-        for i in range(width):
-            self.put(x + i, y + 1, "D" if i == door else "H")
-
-    def text(self):
-        return ["".join(row) for row in self.rows]
-
-
-def _hash(x, y, seed):
-    h = (x * 73856093) ^ (y * 19349663) ^ (seed * 83492791)
-    return (h ^ (h >> 13)) & 0x7FFFFFFF
+from world_sketch import Sketch, _hash  # noqa: F401 (the other sketches take Sketch from here)
 
 
 def town():
@@ -107,7 +56,8 @@ def town():
     return s
 
 
-def country():
+def first_country():
+    """The country first walked out of the town, now the south-east corner of the overworld."""
     s = Sketch(48, 40)
     s.scatter(0, 0, 48, 40, "....,..t", 10)
     # Mountains and hills along the north, forests between, the sea to the west and south.
@@ -250,17 +200,23 @@ def lich_domain():
 # name: (sketch, default region mark, [(mark, x, y, w, h)], [(area name, x, y, w, h, damage)])
 MAPS = {
     "town": (town, "region_country", [("region_town", 4, 4, 22, 18)], [("Marsh", 0, 9, 3, 5, 1)]),
-    # Fights grow harder away from the town: the wilds east of the lake, the highlands around the cave.
-    "country": (country, "region_country",
-                [("region_town", 7, 17, 4, 4), ("region_wilds", 26, 10, 22, 23), ("region_highlands", 26, 0, 22, 10)],
-                [("Bog", 40, 26, 6, 5, 1)]),
     "dungeon": (dungeon, "region_dungeon", [], []),
     "isles": (isles, "region_country", [], []),
     "underground": (underground, "region_dungeon", [], []),
     "lich_domain": (lich_domain, "region_dungeon", [], []),
 }
 
-# The levels below the dungeon keep their sketches apart.
+# The levels below the dungeon and the overworld keep their sketches apart.
 import world_layouts_puzzles  # noqa: E402
+import world_overworld  # noqa: E402
 
 MAPS.update(world_layouts_puzzles.MAPS)
+
+
+def country():
+    return world_overworld.overworld(first_country)
+
+
+# Fights grow harder away from the town; the sea is the default, the land's regions lie over it.
+MAPS["country"] = (country, "region_sea", world_overworld.regions(country()),
+                   [("Bog", world_overworld.OLD_X + 40, world_overworld.OLD_Y + 26, 6, 5, 1)])

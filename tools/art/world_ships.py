@@ -29,6 +29,15 @@ SHIPS = {
          "[GOLD] gold, not a copper less. A cog is no rowing boat.",
          None),
     ],
+    # Bramblegate's harbour on the gulf: the way to the islands and the pirates' cove.
+    "country": [
+        ("Bramblegate ketch", (44, 98), "cog", 80,
+         "The ketch rides at the end of the pier, her master mending a net on the deck. \"The gulf, "
+         "the islands, the open sea, wherever you like. [GOLD] gold and she is yours.\" Will you "
+         "hire her?",
+         "\"[GOLD] gold for the ketch. The sea does not sail itself, friend.\"",
+         (43, 98)),
+    ],
     "isles": [
         ("Fishing smack", (17, 15), "longboat", 15,
          "She smells of herring and she leaks a little, but she floats. [GOLD] gold and she is yours. "

@@ -26,7 +26,7 @@ def _items(*paths):
 
 OFFERED, IMMEDIATE, HIDDEN = "offered", "immediate", "hidden"
 
-# name, cell (x, y) in the sketch, chest picture, vignette, kind, gold, items, text
+# name, cell (x, y) in the sketch (the country's in the overworld's), chest picture, vignette, kind, gold, items, text
 TREASURES = {
     "town": [
         ("Cooper's yard", (10, 12), WOODEN, "art/vignettes/town.png", OFFERED, 12,
@@ -35,15 +35,15 @@ TREASURES = {
          "has missed in years."),
     ],
     "country": [
-        ("Broken cart", (30, 21), WOODEN, "art/vignettes/plains.png", OFFERED, 20,
+        ("Broken cart", (98, 109), WOODEN, "art/vignettes/plains.png", OFFERED, 20,
          _items("Weapons/Short Sword", "Potions/Antidote"),
          "A cart lies broken by the road, its ox long gone. Under the seat a traveller's chest is "
          "still strapped tight."),
-        ("Pine roots", (8, 27), WOODEN, "art/vignettes/forest.png", HIDDEN, 45,
+        ("Pine roots", (76, 115), WOODEN, "art/vignettes/forest.png", HIDDEN, 45,
          _items("Weapons/Short Bow", "Amulets/Lucky Charm", "Potions/Mana Potion"),
          "Between the roots of an old pine you stumble on a chest, moss-grown and half buried. "
          "Whoever hid it never came back."),
-        ("Hill cairn", (42, 14), WOODEN, "art/vignettes/hills.png", OFFERED, 25,
+        ("Hill cairn", (110, 102), WOODEN, "art/vignettes/hills.png", OFFERED, 25,
          _items("Shields/Round Shield", "Hats/Wizard Hat"),
          "Stones are piled into a cairn on the hilltop. Beneath the top stone a chest has been tucked "
          "away from the rain."),
