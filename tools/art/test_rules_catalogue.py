@@ -31,8 +31,12 @@ def drawable():
     return [entry for entry in out if not entry[5].get("legendary") and entry[5].get("rarity", 1000) > 0]
 
 
+def item_count(level, groups):
+    return sum(1 for _, lv, _, gs, _, _ in drawable() if lv == level and set(gs) & set(groups))
+
+
 def has_item(level, groups):
-    return any(lv == level and set(gs) & set(groups) for _, lv, _, gs, _, _ in drawable())
+    return item_count(level, groups) > 0
 
 
 def shops():
@@ -86,8 +90,8 @@ class CatalogueSize(unittest.TestCase):
 
 
 class Coverage(unittest.TestCase):
-    def test_every_monster_group_has_something_of_every_level_to_drop(self):
-        gaps = [(g, lv) for g in MONSTER_GROUPS for lv in LEVELS if not has_item(lv, [g])]
+    def test_every_monster_group_has_a_choice_of_drops_at_every_level(self):
+        gaps = [(g, lv) for g in MONSTER_GROUPS for lv in LEVELS if item_count(lv, [g]) < 2]
         self.assertEqual(gaps, [])
 
     def test_every_kind_of_shop_has_something_new_at_every_level(self):
