@@ -12,7 +12,10 @@
 
 #include "app/game_app.h"
 #include "e2e/game_run.h"
+#include "game/combat/creature.h"
+#include "game/combat/creature_manager.h"
 #include "game/encounters/encounter_inn.h"
+#include "game/encounters/encounter_shop.h"
 #include "game/managers/character_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/item_manager.h"
@@ -131,15 +134,35 @@ TEST_F(RulesContent, TheCatalogueHoldsEveryKindOfItemOverAllLevels) {
     EXPECT_TRUE(any([](Item* i) { return i->legendary; }));
     EXPECT_TRUE(any([](Item* i) { return i->TypeName() == "ItemAcorn"; }));
     EXPECT_TRUE(any([](Item* i) { return i->TypeName() == "ItemAmbrosia"; }));
-    auto tomes = All<ItemTome>();
-    ASSERT_EQ(tomes.size(), 1u);
-    EXPECT_EQ(tomes[0]->GetLabel(), "Tome of Haste");
-    EXPECT_EQ(tomes[0]->flavorText.find("[SPELL]"), std::string::npos);
+    std::set<std::string> tomes;
+    for (ItemTome* tome : All<ItemTome>()) {
+        tomes.insert(tome->GetLabel());
+        ASSERT_NE(tome->tomeSpell, nullptr) << tome->itemName;
+        EXPECT_NE(tome->GetLabel().find(tome->tomeSpell->spellName), std::string::npos) << tome->itemName;
+        EXPECT_EQ(tome->flavorText.find("[SPELL]"), std::string::npos) << tome->itemName;
+    }
+    EXPECT_TRUE(tomes.count("Tome of Haste")) << tomes.size();
+    EXPECT_GE(tomes.size(), 3u);
 
     // Any level and a common group always yields something.
     const std::vector<Group> groups{Group::weapon, Group::armour, Group::jewel, Group::potion};
     for (int level = 1; level <= 12; ++level)
         EXPECT_NE(ItemManager::GetRandomItem(level, level, groups), nullptr);
+}
+
+// A defeated monster draws its loot at its own level from its own groups, and a shop its stock at the
+// shop's level from the shop's groups: each must find something at exactly that level.
+TEST_F(RulesContent, EveryMonsterAndEveryShopFindsItemsOfItsOwnLevel) {
+    for (const Creature* creature : CreatureManager::creatures)
+        for (Group group : creature->groups) {
+            const std::vector<Group> one{group};
+            EXPECT_FALSE(ItemManager::GetItems(creature->level, &one).empty())
+                << creature->creatureName << " group " << static_cast<int>(group);
+        }
+    const auto shops = All<EncounterShop>();
+    EXPECT_GE(shops.size(), 3u);
+    for (const EncounterShop* shop : shops)
+        EXPECT_FALSE(ItemManager::GetItems(shop->level, &shop->groups).empty()) << shop->shopName;
 }
 
 TEST_F(RulesContent, SpellsCoverEveryTypeTargetAndSpecialKind) {

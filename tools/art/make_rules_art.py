@@ -18,6 +18,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folders
 
 import art_icons
+import art_loot_icons
 import art_portraits
 import art_spell_icons
 from canvas import Canvas
@@ -31,6 +32,8 @@ def pictures():
     out = {}
     for name in art_icons.ITEM_ICONS:
         out[f"icons/{name}.png"] = art_icons.item_icon(name)
+    for name in art_loot_icons.LOOT_ICONS:
+        out[f"icons/{name}.png"] = art_loot_icons.loot_icon(name)
     for name in art_spell_icons.SPELL_ICONS:
         out[f"icons/{name}.png"] = art_spell_icons.spell_icon(name)
     for name, canvas in art_portraits.figures().items():

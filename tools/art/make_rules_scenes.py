@@ -20,7 +20,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folde
 import rules_cast as cast
 from monster_spells import MONSTER_SPELLS
 from palette import REPO_ROOT
-from rules_catalogue import ALL, ITEMS, QUEST_ITEMS, SPECIAL_ITEMS, SPELLS
+from rules_catalogue import ITEMS, QUEST_ITEMS, SPECIAL_ITEMS, SPELLS
 
 DEFAULT_OUT = REPO_ROOT / "data" / "scenes" / "rules"
 
@@ -80,10 +80,13 @@ def items_scene():
     entries = [item_object("Item", *entry) for entry in ITEMS]
     for folder, name, kind, *rest in SPECIAL_ITEMS:
         entries.append(item_object(kind, folder, name, "None", *rest))
-    for name, picture, text in QUEST_ITEMS:
-        folder, entry = item_object("Item", "Quest", name, "None", 1, "", (), ALL, 0,
+    for name, picture, text, classes in QUEST_ITEMS:
+        folder, entry = item_object("Item", "Quest", name, "None", 1, "", (), classes, 0,
                                     {"quest": True, "rarity": 0, "flavorText": text})
-        entry["components"][0]["sprite"] = art(picture)
+        component = entry["components"][0]
+        component["sprite"] = art(picture)
+        if not classes:
+            del component["isUsableBy"]
         entries.append((folder, entry))
     return [obj("Items", [{"type": "ItemManager"}], in_folders(entries), position=STORE["Items"])]
 
@@ -135,7 +138,8 @@ def character(entry):
     (name, kind, shown, cls, job, picture, male, black, (strength, accuracy, toughness, awareness), hp, sp,
      spells, abilities, home, inspired_by, inn_text, worn, other, extra) = entry
     # A companion at home in an inn on a map gets his home from that inn when the scene loads.
-    home_path = f"/Inns/{home}" if home in ROSTER_INNS else None
+    # One whose home is given as a scene path keeps it as it stands.
+    home_path = home if home and home.startswith("/") else f"/Inns/{home}" if home in ROSTER_INNS else None
     component = {"type": kind, "sprite": art(f"portraits/{picture}"), "hpFull": hp, "hpActual": hp,
                  "spells": [spell_ref(s) for s in spells], "home": home_path,
                  "characterClass": cls, "characterTemplate": f"/Templates/{job}", "characterName": shown,

@@ -32,7 +32,7 @@ SERVICES = {
         (SHOP, "Mirela's Wares", (11, 6), {
             "shopName": "Mirela's Wares",
             "level": 1,
-            "groups": ["weapon", "armour", "potion"],
+            "groups": ["def", "weapon", "armour"],
             "shopkeeperSprite": ART + "shopkeeper.png",
             "vignette": ART + "vignette_shop.png",
         }),
