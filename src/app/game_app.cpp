@@ -11,6 +11,7 @@
 #include "app/data_folder.h"
 #include "app/palette_file.h"
 #include "app/screen_dump.h"
+#include "app/world_check.h"
 #include "game/game_components.h"
 #include "game/world/world_loading.h"
 #include "runtime/core/errors.h"
@@ -67,6 +68,8 @@ std::vector<std::string> GameApp::Load() {
         problems.push_back(std::string(kManifest) + ": the scene has no camera");
     return problems;
 }
+
+std::vector<std::string> GameApp::CheckWorld() { return ::CheckWorld(*scene_, options_.dataDir, kManifest); }
 
 std::vector<std::string> GameApp::CheckOtherPictures() {
     std::vector<std::string> pictures;

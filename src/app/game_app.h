@@ -34,6 +34,8 @@ public:
     // After Load: every picture of the data folder that loading did not use, checked as the game
     // would check it on use (the gallery's samples, art kept for later); the problems found.
     std::vector<std::string> CheckOtherPictures();
+    // After a clean Load: the checks of the world as a whole (world_check.h); the problems found.
+    std::vector<std::string> CheckWorld();
     // One frame: input, script, update, render, present. False once the game should end. Without
     // `render` the frame is neither drawn nor presented (a soak that plays faster than it looks).
     bool Frame(rt::Platform& platform, bool render = true);

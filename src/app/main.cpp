@@ -87,8 +87,13 @@ int main(int argc, char** argv) {
     }
     auto problems = app.Load();
     if (options.checkData) {
+        const bool loaded = problems.empty();
         const auto pictures = app.CheckOtherPictures();
         problems.insert(problems.end(), pictures.begin(), pictures.end());
+        if (loaded) {
+            const auto world = app.CheckWorld();
+            problems.insert(problems.end(), world.begin(), world.end());
+        }
     }
     for (const auto& problem : problems) std::cerr << problem << '\n';
     if (options.checkData) return problems.empty() ? 0 : 1;

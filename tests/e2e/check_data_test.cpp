@@ -88,6 +88,26 @@ TEST(CheckData, ABrokenReferenceIsNamedWithItsFileObjectAndField) {
     EXPECT_NE(checked.output.find("/Spells/Major Heal"), std::string::npos) << checked.output;
 }
 
+TEST(CheckData, AWayOntoAWallIsNamedWithItsFileAndObject) {
+    Scratch scratch;
+    const fs::path copy = scratch.path / "data";
+    fs::copy(kData, copy, fs::copy_options::recursive);
+    // The foot of the cliff path moved onto the wall of the keep.
+    ASSERT_TRUE(
+        ReplaceInFile(copy / "scenes/quests_far.json",
+                      "\"name\": \"Cliff foot\",\n              \"position\": [\n                302.5,\n"
+                      "                15.5,",
+                      "\"name\": \"Cliff foot\",\n              \"position\": [\n                301.5,\n"
+                      "                3.5,"));
+    const Checked checked = CheckData(copy, scratch);
+    EXPECT_EQ(checked.exitCode, 1);
+    EXPECT_NE(checked.output.find("scenes/quests_far.json: /Far quests/Ways/Fishers' path: leads to /Far "
+                                  "quests/Markers/Cliff foot [301, 3] on "),
+              std::string::npos)
+        << checked.output;
+    EXPECT_NE(checked.output.find("where nobody can stand"), std::string::npos) << checked.output;
+}
+
 // The content itself, loaded as the game loads it.
 class RulesContent : public ::testing::Test {
 protected:

@@ -40,7 +40,12 @@ const char* const kToTheCaveMouth = "1 1 1 1 1 1 1 1 5 5 5 5 1";
 const char* const kToMladen = "1 1 1 1 1 1 1 5 5 5 5 5 5 5";
 const char* const kTelescopeToThePier = "1 1 1 1 1 5 1 1 1 1 1 1 5 5 5 5";
 const char* const kVeselinToTheShack = "7 7 3 3 3 3 3";
-const char* const kMladenToTheKeep = "7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 3 3 3 3 3 3 7 7 7 3";
+// Mladen's proof: from his stone to the steward outside the keep's gate, up to the falconer's door in
+// the hamlet, and back to the stone; then through the gate to the hall.
+const char* const kMladenToTheSteward = "7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 3 3 3 3 3 3";
+const std::string kMladenToTheKeep = std::string(kMladenToTheSteward) + " 7 7 7 3";
+const char* const kStewardToTheFalconer = "1 1 1 1 1 1 1 1 1 1 1 5 5 5 5 1";
+const char* const kFalconerToMladen = "7 5 5 1 1 1 1 1 1";
 // Below: from the well's shaft to the frog prince's pool, and from there to the ladder.
 const char* const kToTheFrogPrince = "7 7 7 5 5 7 7 7 7 5 5 5 5 5 5 7";
 const char* const kFrogPrinceToTheLadder = "1 3 3 3 3 3 3 1 1 1 1 1 1 1 1 3 3";
@@ -349,8 +354,8 @@ TEST_F(FarQuests, TheCaveMouthLeadsUnderTheMountainAndTheTunnelBackOut) {
     EXPECT_EQ(PartyCell(), Coast(6, 6));
 }
 
-// What brings Mladen the proof he waits for belongs to another story; a game that has it marks him
-// `rescued`, which this run does in its stead.
+// Mladen's proof is found on the coast: the keep's steward tells of the old lord's falcon, and the old
+// falconer in the hamlet knows her again on Kamilia's hand and goes to vouch for him.
 TEST_F(FarQuests, MladenAgreesTheBargainAndOnceHisLuckTurnsMovesIntoTheKeep) {
     ASSERT_NO_FATAL_FAILURE(Begin());
     EXPECT_FALSE(OnTheMap("Kamilia"));
@@ -366,7 +371,24 @@ TEST_F(FarQuests, MladenAgreesTheBargainAndOnceHisLuckTurnsMovesIntoTheKeep) {
     ExpectText("proof");
     ASSERT_NO_FATAL_FAILURE(Press(4));
 
-    Quest("Mladen")->state(S::rescued);
+    ASSERT_NO_FATAL_FAILURE(Presses(kMladenToTheSteward));
+    ASSERT_NO_FATAL_FAILURE(OpenHere(T::ButtonTalk));
+    ExpectText("brass ring");
+    Shot("mladen_2_steward");
+    ASSERT_NO_FATAL_FAILURE(Press(4));
+    EXPECT_EQ(StateOf("Mladen"), S::found);
+    ASSERT_NO_FATAL_FAILURE(Presses(kStewardToTheFalconer));
+    ASSERT_NO_FATAL_FAILURE(OpenHere(T::ButtonTalk));
+    ExpectText("That's her");
+    Shot("mladen_3_falconer");
+    ASSERT_NO_FATAL_FAILURE(Press(4));
+    EXPECT_EQ(StateOf("Mladen"), S::rescued);
+    EXPECT_EQ(StateOf("Falconer"), S::done);
+    ASSERT_NO_FATAL_FAILURE(OpenHere(T::ButtonTalk));
+    ExpectText("whistles at the gulls");
+    ASSERT_NO_FATAL_FAILURE(Press(4));
+
+    ASSERT_NO_FATAL_FAILURE(Presses(kFalconerToMladen));
     ASSERT_NO_FATAL_FAILURE(OpenHere(T::ButtonTalk));
     ExpectText("The keep is ours");
     ASSERT_NO_FATAL_FAILURE(Press(4));
@@ -375,7 +397,7 @@ TEST_F(FarQuests, MladenAgreesTheBargainAndOnceHisLuckTurnsMovesIntoTheKeep) {
     ASSERT_NO_FATAL_FAILURE(Presses(kMladenToTheKeep));
     ASSERT_NO_FATAL_FAILURE(OpenHere(T::ButtonTalk));
     ExpectText("Mind the goat");
-    Shot("mladen_2_keep");
+    Shot("mladen_4_keep");
     ASSERT_NO_FATAL_FAILURE(Press(4));
     ASSERT_NO_FATAL_FAILURE(Presses("5 5"));
     ASSERT_NO_FATAL_FAILURE(OpenHere(T::ButtonTalk));
@@ -397,7 +419,7 @@ TEST_F(FarQuests, EveryQuestStateComesBackFromASavedGame) {
         {"Mladen", S::rescued, 0, ""},       {"Shack", S::active, 0, tamsin.Object().Name()},
         {"Veselin", S::active, 12, ""},      {"Telescope", S::talked, 0, ""},
         {"Rorric", S::rescued, 0, ""},       {"Cave mouth", S::inactive, 0, ""},
-        {"Frog prince", S::done, 0, ""},
+        {"Frog prince", S::done, 0, ""},     {"Steward", S::done, 0, ""},
     };
     for (const auto& q : saved) {
         ASSERT_NE(Quest(q.name), nullptr) << q.name;

@@ -409,4 +409,58 @@ TEST_F(InventoryViewTest, AShopKeepsTheStockThatWasNotBought) {
     EXPECT_FALSE(WasDestroyed("Iron Helm"));
 }
 
+// A quest's item and a plain one through the three ways an item leaves the party: dropped, sold, and
+// carried off by a companion who leaves. The quest's item stays, and the selector says why.
+TEST_F(InventoryViewTest, AQuestItemIsNeitherDroppedNorSoldNorTakenAwayByALeavingCompanion) {
+    enum class Way { Drop, Sell, Leave };
+    const struct {
+        Way way;
+        bool quest;
+        const char* holder;  // "" when the item has left the party
+        int goldChange;
+        const char* shopLine;  // what the selector says instead, for a quest item
+    } cases[] = {
+        {Way::Drop, false, "", 0, nullptr},  {Way::Drop, true, "Bob", 0, "Drop (a quest item: it stays)"},
+        {Way::Sell, false, "", 40, nullptr}, {Way::Sell, true, "Bob", 0, "Sell (a quest item: not for sale)"},
+        {Way::Leave, false, "", 0, nullptr}, {Way::Leave, true, "Ann", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string name =
+            std::string(c.quest ? "Quern" : "Rake") + " " + std::to_string(static_cast<int>(c.way));
+        SCOPED_TRACE(name);
+        if (!realParty->IsInParty(bob)) realParty->AddToParty(bob);
+        realParty->gold = 500;
+        Item& item = Carry(*bob, name);
+        item.quest = c.quest;
+        if (c.way == Way::Leave) {
+            realParty->RemoveFromParty(bob);
+        } else {
+            inventory->selectedCharacter = 0;
+            Open(c.way == Way::Sell ? Mode::Shop : Mode::Plain);
+            Press(c.way == Way::Sell ? std::vector<int>{5, 2} : std::vector<int>{3, 2, 5, 5});
+            ASSERT_EQ(GameManager::GetView(), selector);
+            EXPECT_EQ(selector->selectedTargetId, 5);
+            EXPECT_EQ(buttons[0]->active, !c.quest);
+            if (c.shopLine) {
+                EXPECT_NE(Shows(windows->text).find(c.shopLine), std::string::npos);
+            }
+            Press({0});
+            if (GameManager::GetView() == selector) Press({8});
+            ASSERT_EQ(GameManager::GetView(), inventory);
+            inventory->exit = c.way == Way::Sell;
+            Press({inventory->exit ? 6 : 8});
+        }
+        const std::string holder = c.holder;
+        EXPECT_EQ(Holds(ann, &item), holder == "Ann");
+        EXPECT_EQ(Holds(bob, &item) && realParty->IsInParty(bob), holder == "Bob");
+        EXPECT_EQ(realParty->gold, 500 + c.goldChange);
+        if (holder.empty() && c.way != Way::Leave) {
+            EXPECT_TRUE(WasDestroyed(name));
+        }
+        bob->ResetInventory();
+        ann->ResetInventory();
+        stash.clear();
+    }
+}
+
 }  // namespace

@@ -250,6 +250,46 @@ GOLDEN_BALL = (
     "................",
 )
 
+# The keep's old steward: grey hair, a long dark blue coat and the keys on his belt.
+STEWARD = (
+    "................",
+    "......llll......",
+    ".....llllll.....",
+    ".....lSSSll.....",
+    ".....SSssl......",
+    "......lll.......",
+    ".....nnnnnn.....",
+    "....SnnnnnnS....",
+    "....snnnnnns....",
+    ".....nnyynn.....",
+    ".....nnggnn.....",
+    ".....nnnnnn.....",
+    ".....nnnnnn.....",
+    ".....nn..nn.....",
+    "....kkk..kkk....",
+    "................",
+)
+
+# An old falconer in a green cap and a leather jerkin, a grey falcon on his gloved fist.
+FALCONER = (
+    "................",
+    "......dddd......",
+    ".....dddddd.....",
+    ".....lSSSdd.....",
+    ".....SSssd..gg..",
+    "......lll..ggk..",
+    ".....BBBBB.gg...",
+    "....SBBBBBbbb...",
+    "....sBBBBBBb....",
+    ".....BBBBBB.....",
+    ".....bbbbbb.....",
+    ".....BBBBBB.....",
+    ".....BBBBBB.....",
+    ".....bb..bb.....",
+    "....kkk..kkk....",
+    "................",
+)
+
 SKIN = {"S": "R", "s": "r", "H": "B"}
 
 FIGURES = {
@@ -265,6 +305,8 @@ FIGURES = {
     "cradle": CRADLE,
     "niklos": NIKLOS,
     "golden_ball": GOLDEN_BALL,
+    "steward": STEWARD,
+    "falconer": FALCONER,
 }
 
 

@@ -13,6 +13,7 @@
 #include "game/encounters/encounter_random_combat.h"
 #include "game/encounters/encounter_shop.h"
 #include "game/encounters/encounter_shrine.h"
+#include "game/encounters/encounter_story_step.h"
 #include "game/encounters/encounter_treasure.h"
 #include "game/encounters/end/end_components.h"
 #include "game/encounters/quest/far/far_quest_components.h"
@@ -24,6 +25,7 @@ void RegisterEncounterComponents(rt::ComponentRegistry& registry) {
     registry.Register<EncounterTreasure>("EncounterTreasure");
     registry.Register<EncounterNPCBark>("EncounterNPCBark");
     registry.Register<EncounterNPCSimple>("EncounterNPCSimple");
+    registry.Register<EncounterStoryStep>("EncounterStoryStep");
     registry.Register<EncounterMirrorMirror>("EncounterMirrorMirror");
     registry.Register<EncounterGoldenGate>("EncounterGoldenGate");
     registry.Register<EncounterPortal>("EncounterPortal");

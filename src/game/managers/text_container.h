@@ -145,6 +145,9 @@ public:
     inline static const std::string InventorySelectorLabel = "Give <color=#d1e17cff>[ITEM]</color> to which Adventurer?";
     inline static const std::string InventorySelectorItemTag = "[ITEM]";
     inline static const std::string InventorySellLabel = "Sell";
+    // Shown, greyed, in place of dropping or selling an item a quest still needs.
+    inline static const std::string InventoryQuestItemDropLabel = "Drop (a quest item: it stays)";
+    inline static const std::string InventoryQuestItemSellLabel = "Sell (a quest item: not for sale)";
 
     // Title and character creation
     inline static const std::string TitleConfirmNewGame = "Do you want to start a new game? The current save state will be lost.";

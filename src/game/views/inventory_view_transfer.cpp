@@ -31,6 +31,16 @@ void ListMembers(const std::vector<Character*>& characters, bool buying,
         if (count < size) buttons[slot] = buying ? T::ButtonBuy : T::ButtonInventoryGive;
     }
 }
+
+// The shop or the floor, in slot 5; a quest's item is listed greyed, with the reason, and cannot go.
+void ListDropOrSale(const Item& item, bool selling, Label& label, Label& button) {
+    if (item.KeptByParty()) {
+        label = selling ? T::InventoryQuestItemSellLabel : T::InventoryQuestItemDropLabel;
+        return;
+    }
+    label = selling ? T::InventorySellLabel : T::InventoryDropLabel;
+    button = selling ? T::ButtonSell : T::ButtonInventoryDrop;
+}
 }  // namespace
 
 void InventoryView::ChooseReceiver() {
@@ -60,8 +70,7 @@ void InventoryView::ChooseReceiver() {
         extras = PileSprites();
     } else {
         targets[5] = emptyCharacterForDrop;
-        labels[5] = selling ? T::InventorySellLabel : T::InventoryDropLabel;
-        buttons[5] = selling ? T::ButtonSell : T::ButtonInventoryDrop;
+        ListDropOrSale(*item, selling, labels[5], buttons[5]);
     }
 
     SelectTargetView* selector = SelectTargetView::instance;
@@ -84,8 +93,8 @@ void InventoryView::ChooseReceiver() {
         selector->SetSelectedTarget(giverSlot, false, true);
 }
 
-// Dropped, sold or handed to a figure, the item leaves for good; otherwise the very same item object
-// changes packs, past the receiver's capacity if need be.
+// Dropped, sold or handed to a figure, the item leaves for good (a quest's item only to a figure);
+// otherwise the very same item object changes packs, past the receiver's capacity if need be.
 void InventoryView::Transfer(Character* receiver) {
     Character* provider = providerCharacter;
     Item* item = selectedItemId >= 0 && selectedItemId < static_cast<int>(provider->inventory.size())
@@ -94,6 +103,7 @@ void InventoryView::Transfer(Character* receiver) {
     if (!item) return;
     Party* party = Party::instance;
     if (receiver == emptyCharacterForDrop && provider != emptyCharacterForDrop) {
+        if (!encounter && item->KeptByParty()) return;
         if (shop && party) party->gold += item->getShopValue(sellRate);
         provider->RemoveItem(item, destroyItemAfterGiveDrop);
         return;

@@ -65,12 +65,29 @@ bool Party::AddToParty(Character* character) {
 void Party::RemoveFromParty(Character* character) {
     auto it = std::find(characters.begin(), characters.end(), character);
     if (!character || it == characters.end()) return;
+    HandBackQuestItems(*character);
     *it = nullptr;
     for (size_t slot = it - characters.begin(); slot + 1 < characters.size(); ++slot) {
         std::swap(characters[slot], characters[slot + 1]);
         std::swap(characterPositions[slot], characterPositions[slot + 1]);
     }
     UpdateTurnOrder();
+}
+
+void Party::HandBackQuestItems(Character& leaver) {
+    Character* keeper = nullptr;
+    for (Character* c : Members())
+        if (c != &leaver) {
+            keeper = c;
+            break;
+        }
+    if (!keeper) return;
+    const std::vector<Item*> pack = leaver.inventory;
+    for (Item* item : pack)
+        if (item && item->KeptByParty()) {
+            leaver.RemoveItem(item, false);
+            keeper->AddItem(item, false, true);
+        }
 }
 
 bool Party::IsInParty(const Character* character) const {

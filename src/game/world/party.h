@@ -54,6 +54,7 @@ public:
 
     // Members and formation.
     bool AddToParty(Character* character);
+    // The items a quest needs stay behind with the first member who remains.
     void RemoveFromParty(Character* character);
     bool IsInParty(const Character* character) const;
     bool IsInParty(const CharacterTemplate* characterTemp) const;
@@ -123,6 +124,7 @@ public:
     static void Describe(rt::FieldSet<Party>& fields);
 
 private:
+    void HandBackQuestItems(Character& leaver);
     void Step(rt::Vec2 direction);
     void ShowLeftShip();
     void CountStep();

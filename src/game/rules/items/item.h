@@ -70,6 +70,10 @@ public:
     bool specialUseItem = false;
     std::vector<Ability> abilities;
 
+    // A quest's item stays with the party: it is never dropped or sold, and a companion who leaves
+    // hands it back first.
+    bool KeptByParty() const { return quest; }
+
     // Every item, prototype or copy, rolls its charges when it comes into existence.
     void Created() override;
 
