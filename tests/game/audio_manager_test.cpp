@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -144,6 +145,30 @@ TEST_F(AudioManagerMixTest, NoSoundIsPlayedAtSoundVolumeZero) {
     EXPECT_EQ(Loudest(64), 0.0f);
     AudioManager::PlaySound(beep);
     EXPECT_GT(Loudest(64), 0.1f);
+}
+
+// Tunes are made only while a music channel has them: the one playing and the one it last faded
+// from are kept, and a third tune lets the oldest go.
+TEST_F(AudioManagerMixTest, OnlyTheTunesOnTheMusicChannelsAreKept) {
+    const auto onDemand = [](const char* name) {
+        return rt::AudioClip::MakeOnDemand(
+            name, 100, [](const std::atomic<bool>&) { return std::vector<float>(100, 0.25f); });
+    };
+    const rt::AudioClipPtr title = onDemand("title"), map = onDemand("map"), fight = onDemand("fight");
+    AudioManager::PlayMusic(title);
+    EXPECT_TRUE(title->InMemory());
+    EXPECT_FALSE(map->InMemory());
+    AudioManager::musicVolume(1);
+    ScopedRandom random(std::make_shared<ScriptedRandom>(std::vector<int>{}, std::vector<float>{0, 0}));
+    AudioManager::PlayMusic(map);
+    Frames(31, 0.1f);
+    EXPECT_TRUE(title->InMemory() && map->InMemory());
+    AudioManager::PlayMusic(fight);
+    EXPECT_FALSE(title->InMemory());
+    EXPECT_TRUE(map->InMemory() && fight->InMemory());
+    fight->Wait();
+    Frames(31, 0.1f);
+    EXPECT_GT(Loudest(64), 0.2f);  // heard once made
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "game/audio/audio_manager.h"
 #include "game/combat/combat_encounter.h"
 #include "game/combat/combat_map.h"
 #include "game/combat/combat_view.h"
@@ -177,6 +178,20 @@ TEST_F(FixedCombatTest, AWonFightTakesTheMonsterOffTheMapForGoodAndALostOneLeave
     monster->defaultState = false;
     monster->Reset();
     EXPECT_EQ(monster->state(), State::inactive);
+}
+
+// A boss fight plays its own tune; a fight without one, even right after it, the combat screen's.
+TEST_F(FixedCombatTest, ABossFightPlaysItsOwnTuneAndOtherFightsTheCombatTune) {
+    Activated<AudioManager>(scene.Root().AddChild("Audio"), "AudioManager");
+    combatView->music = rt::AudioClip::Make("combat", {0.0f});
+    const rt::AudioClipPtr boss = rt::AudioClip::Make("boss", {0.0f});
+    for (const rt::AudioClipPtr& tune : {boss, rt::AudioClipPtr()}) {
+        monster->music = tune;
+        Open(*monster);
+        Press(4);
+        EXPECT_EQ(AudioManager::activeMusic->clip, tune ? boss : combatView->music);
+        EndBattle(false);
+    }
 }
 
 TEST_F(FixedCombatTest, ASubScreenOpenedBeforeTheFightComesBackToTheMonster) {

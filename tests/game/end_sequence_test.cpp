@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "game/audio/audio_manager.h"
 #include "game/encounters/encounter_npc_simple.h"
 #include "game/encounters/end/encounter_end_sequence.h"
 #include "game/encounters/end/end_sequence_screen_kinds.h"
@@ -172,6 +173,19 @@ TEST_F(EndSequenceTest, NoClosesAndTheGameGoesOn) {
     Press(2);
     EXPECT_TRUE(Current(exploration));
     EXPECT_EQ(title.shown, 0);
+}
+
+// Turning back at the signpost keeps the map's tune; going on starts the epilogue's.
+TEST_F(EndSequenceTest, TheEpilogueTuneStartsWithYesAndNotBefore) {
+    Activated<AudioManager>(scene.Root().AddChild("Audio"), "AudioManager");
+    end->music = rt::AudioClip::Make("epilogue", {0.0f});
+    Page<EndSequenceCreditScreen>("EndSequenceCreditScreen", "Credits");
+    Begin();
+    Press(2);
+    EXPECT_EQ(AudioManager::activeMusic->clip, nullptr);
+    Open(*end);
+    Press(0);
+    EXPECT_EQ(AudioManager::activeMusic->clip, end->music);
 }
 
 TEST_F(EndSequenceTest, WithNoPagesYesGoesStraightToTheTitle) {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "game/audio/audio_manager.h"
 #include "game/encounters_fixture.h"
 #include "game/views/alert_view.h"
 #include "game/world/ship.h"
+#include "support/scripted_random.h"
 #include "world_fixture.h"
 
 namespace {
@@ -173,6 +175,61 @@ TEST_F(ShipSailingTest, ACharteredShipSailsTheOpenWater) {
     EXPECT_EQ(cog->GetPosition(), PartyCell());
     EXPECT_EQ(ExplorationView::encounter, cog);
     EXPECT_FALSE(buttons[4]->active);
+}
+
+// Aboard, the sea tune; ashore, the map's own again. Sailing on asks for nothing: asked again during
+// the fade, the same tune would start over (the script has one start time for each change only).
+class ShipMusicTest : public ShipSailingTest {
+protected:
+    void SetUp() override {
+        ShipSailingTest::SetUp();
+        scene.Root().AddChild("Audio").AddComponent<AudioManager>();
+        map->music = rt::AudioClip::Make("town", std::vector<float>(100, 0.0f));
+        manager->seaMusic = rt::AudioClip::Make("sea", std::vector<float>(100, 0.0f));
+        cog->defaultChartered = true;
+    }
+    // The tune asked for last: the one coming in while a fade runs.
+    static rt::AudioClipPtr Wanted() {
+        return AudioManager::fading ? AudioManager::passiveMusic->clip : AudioManager::activeMusic->clip;
+    }
+    void FadeOut() {
+        for (int i = 0; i < 40; ++i) scene.Tick(0.1f);
+    }
+};
+
+TEST_F(ShipMusicTest, TheSeaTunePlaysAboardAndTheMapsOwnAshore) {
+    StartWorld({&Member("Ada")});
+    AudioManager::musicVolume(1);
+    ScopedRandom random(std::make_shared<ScriptedRandom>(std::vector<int>{}, std::vector<float>{0, 0}));
+    GameManager::view = view;
+    view->StartView(nullptr);
+    EXPECT_EQ(Wanted(), map->music);
+    Press(5);
+    ASSERT_EQ(party->ship, cog);
+    EXPECT_EQ(Wanted(), manager->seaMusic);
+    Press(5);
+    EXPECT_EQ(PartyCell(), (rt::Cell{6, 5, 0}));
+    FadeOut();
+    EXPECT_EQ(AudioManager::activeMusic->clip, manager->seaMusic);
+    Press(3);
+    Press(3);
+    ASSERT_EQ(PartyCell(), (rt::Cell{4, 5, 0}));
+    EXPECT_EQ(party->ship, nullptr);
+    EXPECT_EQ(Wanted(), map->music);
+    EXPECT_TRUE(random->Exhausted());
+}
+
+// Without a sea tune the map's own plays at sea too.
+TEST_F(ShipMusicTest, WithoutASeaTuneTheMapsPlaysAboard) {
+    manager->seaMusic = nullptr;
+    StartWorld({&Member("Ada")});
+    AudioManager::musicVolume(1);
+    GameManager::view = view;
+    view->StartView(nullptr);
+    Press(5);
+    ASSERT_EQ(party->ship, cog);
+    EXPECT_EQ(Wanted(), map->music);
+    EXPECT_FALSE(AudioManager::fading);
 }
 
 }  // namespace

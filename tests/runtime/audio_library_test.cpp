@@ -8,17 +8,22 @@
 #include <filesystem>
 #include <fstream>
 
+#include "runtime/audio/mml_parser.h"
+#include "runtime/core/text_file.h"
+
 namespace rt {
 namespace {
 
 namespace fs = std::filesystem;
+
+fs::path ShippedFolder() { return fs::path(QUORVIK_SOURCE_DIR) / "data" / "audio"; }
 
 // The shipped content is rendered once for the whole suite: it is the slow part.
 class ShippedAudio : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         library = new AudioLibrary;
-        loaded = library->Load(fs::path(QUORVIK_SOURCE_DIR) / "data" / "audio");
+        loaded = library->Load(ShippedFolder());
     }
     static void TearDownTestSuite() {
         delete library;
@@ -31,23 +36,53 @@ protected:
 AudioLibrary* ShippedAudio::library = nullptr;
 bool ShippedAudio::loaded = false;
 
-float Peak(const AudioClip& clip) {
-    clip.Wait();  // tunes render in the background
-    EXPECT_EQ(clip.Samples().size(), clip.Frames()) << clip.Name();
+float Peak(const AudioClipPtr& clip) {
+    const AudioClip::Hold hold(clip);  // tunes are made only while held, in the background
+    clip->Wait();
+    EXPECT_EQ(clip->Samples().size(), clip->Frames()) << clip->Name();
     float peak = 0.0f;
-    for (float s : clip.Samples()) peak = std::max(peak, std::abs(s));
+    for (float s : clip->Samples()) peak = std::max(peak, std::abs(s));
     return peak;
 }
 
-TEST_F(ShippedAudio, EveryTuneLoadsAndLastsHalfAMinute) {
+// Read from the files themselves, so that a tune added later is held to the same length.
+TEST_F(ShippedAudio, EveryTuneLastsAtLeastFortySecondsBeforeItLoops) {
     for (const std::string& e : library->Errors()) ADD_FAILURE() << e;
     EXPECT_TRUE(loaded);
-    for (const char* name : {"title", "town", "wilderness", "dungeon", "combat"}) {
+    AudioError error;
+    std::string problem;
+    const auto instruments = ReadTextFile(ShippedFolder() / "instruments.mml", "instruments.mml", &problem);
+    ASSERT_TRUE(instruments) << problem;
+    const auto shared = ParseInstruments(*instruments, "instruments.mml", &error);
+    ASSERT_TRUE(shared) << error.Text();
+    for (const auto& entry : fs::directory_iterator(ShippedFolder() / "music")) {
+        if (entry.path().extension() != ".mml") continue;
+        const std::string name = entry.path().stem().string();
+        const auto text = ReadTextFile(entry.path(), name, &problem);
+        ASSERT_TRUE(text) << problem;
+        const auto tune = ParseTune(*text, name, *shared, &error);
+        ASSERT_TRUE(tune) << error.Text();
+        EXPECT_TRUE(tune->loop) << name;
+        EXPECT_GE(tune->LengthSeconds(), 40.0) << name;
         const AudioClipPtr clip = library->Find(name);
         ASSERT_TRUE(clip) << name;
-        EXPECT_TRUE(library->IsMusic(name));
-        EXPECT_GE(clip->LengthSeconds(), 30.0) << name;
-        EXPECT_GT(Peak(*clip), 0.5f) << name;
+        EXPECT_NEAR(clip->LengthSeconds(), tune->LengthSeconds(), 0.001) << name;
+    }
+}
+
+// Every kind of place has a tune of its own, and each is heard without clipping.
+TEST_F(ShippedAudio, EveryKindOfPlaceHasItsTuneAndNoneClips) {
+    const char* const names[] = {"title", "town",  "village", "wilderness", "sea",     "dungeon",
+                                 "cave",  "vault", "combat",  "boss",       "epilogue"};
+    std::vector<AudioClip::Hold> making;  // all at once, each on a thread of its own
+    for (const char* name : names) making.emplace_back(library->Find(name));
+    for (const char* name : names) {
+        const AudioClipPtr clip = library->Find(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_TRUE(library->IsMusic(name)) << name;
+        const float peak = Peak(clip);
+        EXPECT_GT(peak, 0.5f) << name;
+        EXPECT_LT(peak, 0.96f) << name;
     }
 }
 
@@ -59,7 +94,7 @@ TEST_F(ShippedAudio, EverySoundIsShortAndHeard) {
         EXPECT_FALSE(library->IsMusic(name));
         EXPECT_GE(clip->LengthSeconds(), 0.05) << name;
         EXPECT_LE(clip->LengthSeconds(), 1.0) << name;
-        EXPECT_GT(Peak(*clip), 0.2f) << name;
+        EXPECT_GT(Peak(clip), 0.2f) << name;
     }
 }
 

@@ -161,7 +161,7 @@ def vault():
                      "far end. In the dust something large stirs, annoyed."},
             TRIGGER),
         obj("Vault keeper", centre(v, 15, 9),
-            {"type": "EncounterFixedCombatExtended", "combatEncounter": ".", "canLeave": True,
+            {"type": "EncounterFixedCombatExtended", "music": "boss", "combatEncounter": ".", "canLeave": True,
              "defaultState": "inactive",
              "textNone": "The boulder woke the keeper of this place: a wraith in a crown of rust, and the "
                          "bones that still stand guard for it. It does not look like it wants to talk about "

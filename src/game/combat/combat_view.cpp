@@ -30,6 +30,7 @@ void CombatView::Created() {
     instance = this;
     combatMapOrigoStatic = combatMapOrigo;
     combatEncounter = nullptr;
+    fightMusic = nullptr;
     combatants.clear();
     selectedCombatantID = 0;
     actionQueue.clear();

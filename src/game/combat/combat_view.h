@@ -68,6 +68,9 @@ public:
     inline static Strategy* defaultStragetgy = nullptr;  // the monster AI in use
     bool infoActive = false;  // the information screen was opened from target selection
     rt::AudioClipPtr music;
+    // The tune of the battle being set up (a boss fight's own); none plays `music`. Every set-up
+    // forgets the last one's.
+    inline static rt::AudioClipPtr fightMusic;
     CombatState combatState = CombatState::StartCombatant;
     inline static std::vector<Item*> itemsInstantiated;  // the loot copies of the last victory
     rt::SceneObject* combatAction = nullptr;             // the carrier template of the action queue

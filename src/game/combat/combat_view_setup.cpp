@@ -49,6 +49,7 @@ void CombatView::SetupCombat(CombatEncounter* encounter) {
     if (!encounter) return rt::Log::Error(Object().Path() + ": a fight needs an encounter");
     CharacterManager::CleanChractersFromCombat();
     combatEncounter = encounter;
+    fightMusic = nullptr;
     encounter->won = encounter->lost = false;
     if (!encounter->combatMap) encounter->combatMap = MapManager::defaultCombatMap;
     if (!encounter->combatMap) rt::Log::Error(encounter->Object().Path() + ": a fight without a battlefield");

@@ -58,7 +58,7 @@ void ApplyPoison(CombatView& view, Combatant& combatant) {
 }  // namespace
 
 void CombatView::StartView(IView* lastview) {
-    AudioManager::PlayMusic(music);
+    AudioManager::PlayMusic(fightMusic ? fightMusic : music);
     DataManager::SetIconAreaSprite(nullptr, false);
     if (projectileObject) projectileObject->SetActive(false);
     lastView = lastview;

@@ -39,7 +39,7 @@ void Figures(const std::vector<rt::SpriteRef>& pictures) {
     for (int i = 0; i < shown; ++i) encounter_screen::Figure(i + 1, pictures[static_cast<size_t>(i)]);
 }
 
-bool Setup(CombatEncounter* encounter, const rt::SceneObject& from) {
+bool Setup(CombatEncounter* encounter, const rt::SceneObject& from, const rt::AudioClipPtr& music) {
     if (!CombatView::instance) {
         rt::Log::Error(from.Path() + ": no combat screen to fight on");
         return false;
@@ -49,6 +49,7 @@ bool Setup(CombatEncounter* encounter, const rt::SceneObject& from) {
         return false;
     }
     CombatView::instance->SetupCombat(encounter);
+    CombatView::fightMusic = music;
     return true;
 }
 

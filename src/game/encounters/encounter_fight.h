@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "runtime/audio/audio_clip.h"
 #include "runtime/render/sprite.h"
 
 class CombatEncounter;
@@ -22,9 +23,10 @@ inline constexpr int kFightButton = 4;
 void Buttons(bool canLeave);
 // The first three pictures as figures 1 to 3; empty entries leave their figure empty.
 void Figures(const std::vector<rt::SpriteRef>& pictures);
-// Sets the battle up; false, with the reason in the log, when there is no combat screen or the fight
-// has no monster (an empty battle would never end).
-bool Setup(CombatEncounter* encounter, const rt::SceneObject& from);
+// Sets the battle up, to be fought to `music` (none: the combat screen's own tune); false, with the
+// reason in the log, when there is no combat screen or the fight has no monster (an empty battle would
+// never end).
+bool Setup(CombatEncounter* encounter, const rt::SceneObject& from, const rt::AudioClipPtr& music = nullptr);
 // Opens the combat screen over the current view.
 void Open();
 

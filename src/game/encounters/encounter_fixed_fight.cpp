@@ -40,7 +40,7 @@ void FixedFight<Base>::OnButton(int buttonNumber) {
 // Bad data that slipped through leaves the screen instead of opening a battle that could never end.
 template <class Base>
 void FixedFight<Base>::Fight() {
-    if (!encounter_fight::Setup(combatEncounter, this->Object())) return this->Close();
+    if (!encounter_fight::Setup(combatEncounter, this->Object(), music)) return this->Close();
     Engaged();
     combatStarted = true;
     encounter_fight::Open();

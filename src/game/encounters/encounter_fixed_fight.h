@@ -8,6 +8,7 @@
 #include "game/combat/combat_encounter.h"
 #include "game/encounters/serializable_encounter.h"
 #include "runtime/assets/asset_fields.h"
+#include "runtime/audio/audio_fields.h"
 #include "runtime/render/sprite.h"
 #include "runtime/scene/field_set.h"
 
@@ -23,6 +24,7 @@ public:
     rt::SpriteRef vignette;  // none: the picture of the party's cell
     std::vector<rt::SpriteRef> vignetteEnemySprites;
     bool drawParty = true;
+    rt::AudioClipPtr music;  // a boss fight's tune; none: the combat tune
 
     // A fight without its encounter or without monsters is an authoring mistake.
     void Started() override;
@@ -38,7 +40,8 @@ public:
             .Add("canLeave", &FixedFight::canLeave)
             .Add("vignette", &FixedFight::vignette)
             .Add("vignetteEnemySprites", &FixedFight::vignetteEnemySprites)
-            .Add("drawParty", &FixedFight::drawParty);
+            .Add("drawParty", &FixedFight::drawParty)
+            .Add("music", &FixedFight::music);
     }
 
 protected:

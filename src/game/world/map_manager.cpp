@@ -23,7 +23,8 @@ void MapManager::Describe(rt::FieldSet<MapManager>& fields) {
         .Add("defaultVignette", &M::defaultVignette)
         .Add("darkness", &M::darkness)
         .Add("occluderTiles", &M::occluderTiles)
-        .Add("shadowTile", &M::shadowTile);
+        .Add("shadowTile", &M::shadowTile)
+        .Add("seaMusic", &M::seaMusic);
 }
 
 void MapManager::Created() {
@@ -34,6 +35,7 @@ void MapManager::Created() {
     shadowTilemapStatic = shadowTilemap;
     occluders = occluderTiles;
     shadow = shadowTile;
+    seaMusicStatic = seaMusic;
     mapSpriteStatic = mapSprite;
     currentMap = nullptr;
     maps = Object().GetComponentsInChildren<Map>(true);
@@ -46,7 +48,9 @@ void MapManager::Created() {
 bool MapManager::isMapAllowed() { return currentMap && currentMap->allowMapping; }
 
 void MapManager::StartMusic() {
-    if (currentMap) AudioManager::PlayMusic(currentMap->music);
+    if (!currentMap) return;
+    const bool aboard = Party::instance && Party::instance->ship;
+    AudioManager::PlayMusic(aboard && seaMusicStatic ? seaMusicStatic : currentMap->music);
 }
 
 void MapManager::SetMap(Map* mapToSet) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/rules/rules_enums.h"
+#include "runtime/audio/audio_fields.h"
 #include "runtime/core/math.h"
 #include "runtime/render/sprite.h"
 #include "runtime/render/sprite_renderer.h"
@@ -35,6 +36,7 @@ public:
     rt::SceneObject* darkness = nullptr;
     TileData* occluderTiles = nullptr;
     const rt::Tile* shadowTile = nullptr;
+    rt::AudioClipPtr seaMusic;  // while the party sails; none: the map's own tune at sea too
 
     inline static MapManager* instance = nullptr;
     inline static rt::Tilemap* groundTilemapStatic = nullptr;
@@ -50,10 +52,12 @@ public:
     inline static TileData* occluders = nullptr;
     inline static const rt::Tile* shadow = nullptr;
     inline static CombatMap* defaultCombatMap = nullptr;
+    inline static rt::AudioClipPtr seaMusicStatic;
 
     void Created() override;
 
     static bool isMapAllowed();
+    // The current map's tune, or the sea tune while the party is aboard a ship.
     static void StartMusic();
     static void SetMap(Map* mapToSet);
     static void SetMap(const std::string& mapToSet);

@@ -32,6 +32,7 @@ void Party::Step(rt::Vec2 direction) {
 
 void Party::Move(rt::Vec2 direction) {
     lastMove = direction;
+    const bool wasAboard = ship != nullptr;
     const rt::Cell target = TargetCell(direction);
     if (!ship) {
         if (MapManager::IsLand(target)) {
@@ -52,6 +53,8 @@ void Party::Move(rt::Vec2 direction) {
         ResetSprite();
     }
     ShowLeftShip();
+    // Only a change asks for a tune: asked again during a cross-fade, the same tune would start over.
+    if ((ship != nullptr) != wasAboard) MapManager::StartMusic();
     CountStep();
     MapManager::UpdateMap(true);
     MapManager::DrawMap();

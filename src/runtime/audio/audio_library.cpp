@@ -2,7 +2,6 @@
 #include "runtime/audio/audio_library.h"
 
 #include <algorithm>
-#include <future>
 
 #include "runtime/audio/mml_parser.h"
 #include "runtime/audio/sound_parser.h"
@@ -56,8 +55,8 @@ void AudioLibrary::LoadMusic(const fs::path& folder) {
     auto shared = ParseInstruments(*instruments, instrumentFile.string(), &instrumentError);
     if (!shared) return Error(instrumentError.Text());
     if (!fs::is_directory(folder / "music")) return Error((folder / "music").string() + ": folder not found");
-    // Tunes are parsed here and rendered in the background: they are heard a moment after start-up
-    // instead of holding it up.
+    // Tunes are parsed here and rendered only when something plays them, in the background: start-up
+    // never waits for them, and a tune nobody plays takes no memory.
     for (const fs::path& file : TuneFiles(folder / "music")) {
         const auto text = ReadText(file, &problem);
         if (!text) {
@@ -70,7 +69,7 @@ void AudioLibrary::LoadMusic(const fs::path& folder) {
             Error(error.Text());
             continue;
         }
-        Add(RenderTuneInBackground(std::move(*tune)), true, file.string());
+        Add(RenderTuneOnDemand(std::move(*tune)), true, file.string());
     }
 }
 

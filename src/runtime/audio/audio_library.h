@@ -11,7 +11,8 @@
 
 namespace rt {
 
-// Every tune and sound of the game, rendered into clips at start-up and found by name.
+// Every tune and sound of the game as clips found by name: the sounds rendered at start-up, the tunes
+// whenever they are held (AudioClip::Hold).
 // The folder holds instruments.mml (instruments every tune may use; without it no tune is read),
 // music/*.mml (one tune a file, named after the file) and sounds.json (the sound effects, named by
 // their keys).

@@ -15,19 +15,26 @@ void AudioSource::Created() {
         mixer_->SetClip(handle_, clip);
         mixer_->SetVolume(handle_, volume);
         mixer_->SetLoop(handle_, loop);
+        hold_ = AudioClip::Hold(clip);
     }
 }
 
 void AudioSource::Destroyed() {
     if (mixer_) mixer_->DestroySource(handle_);
     mixer_ = nullptr;
+    hold_ = {};
 }
 
+// The new clip is held before the old one is let go, so that setting the same clip again keeps it, and
+// the old one goes only once the mixer has stopped reading it.
 void AudioSource::SetClip(AudioClipPtr newClip) {
     clip = std::move(newClip);
     playing_ = false;
     time_ = 0;
-    if (mixer_) mixer_->SetClip(handle_, clip);
+    if (!mixer_) return;
+    AudioClip::Hold next(clip);
+    mixer_->SetClip(handle_, clip);
+    hold_ = std::move(next);
 }
 
 void AudioSource::SetVolume(float newVolume) {

@@ -10,7 +10,8 @@
 namespace rt {
 
 // A channel that plays clips through the scene's mixer. Without a mixer (tests, silent runs) it keeps
-// the same state, so the rules above it behave alike.
+// the same state, so the rules above it behave alike. With one, it holds its clip, so that a tune made
+// on demand is made while the channel has it and let go when the channel moves on.
 class AudioSource : public Component {
 public:
     AudioClipPtr clip;
@@ -39,6 +40,7 @@ public:
 private:
     Mixer* mixer_ = nullptr;
     AudioSourceHandle handle_;
+    AudioClip::Hold hold_;
     bool playing_ = false;
     double time_ = 0;
 };

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 
 #include "runtime/audio/audio_dsp.h"
 #include "runtime/audio/synth_voice.h"
@@ -31,8 +30,12 @@ size_t RenderedFrames(const Tune& tune, size_t lengthFrames) {
     return frames;
 }
 
-void RenderTrack(const Tune& tune, const Track& track, std::vector<float>& out) {
+bool Cancelled(const std::atomic<bool>* cancelled) { return cancelled && cancelled->load(); }
+
+void RenderTrack(const Tune& tune, const Track& track, std::vector<float>& out,
+                 const std::atomic<bool>* cancelled) {
     for (const NoteEvent& n : track.notes) {
+        if (Cancelled(cancelled)) return;
         if (n.volume == 0) continue;
         const double start = tune.tempo.SecondsAt(n.tick);
         const Instrument& instrument = tune.instruments[n.instrument];
@@ -51,10 +54,11 @@ void FoldTail(std::vector<float>& samples, size_t length) {
 
 }  // namespace
 
-std::vector<float> RenderTuneSamples(const Tune& tune) {
+std::vector<float> RenderTuneSamples(const Tune& tune, const std::atomic<bool>* cancelled) {
     const size_t length = FrameAt(tune.tempo, tune.LengthTicks());
     std::vector<float> samples(RenderedFrames(tune, length), 0.0f);
-    for (const Track& track : tune.tracks) RenderTrack(tune, track, samples);
+    for (const Track& track : tune.tracks) RenderTrack(tune, track, samples, cancelled);
+    if (Cancelled(cancelled)) return samples;
     if (tune.loop && length > 0) FoldTail(samples, length);
     // Every tune peaks at the same level before its own volume, so one tune never drowns another.
     NormalisePeak(samples, kCeiling * tune.volume);
@@ -68,15 +72,13 @@ size_t TuneFrames(const Tune& tune) {
     return tune.loop && length > 0 ? length : RenderedFrames(tune, length);
 }
 
-AudioClipPtr RenderTuneInBackground(Tune tune) {
+AudioClipPtr RenderTuneOnDemand(Tune tune) {
     const size_t frames = TuneFrames(tune);
     std::string name = tune.name;
-    std::shared_future<std::vector<float>> samples = std::async(std::launch::async, [t = std::move(tune)] {
-        std::vector<float> made = RenderTuneSamples(t);
-        AudioClip::Sanitise(made);
-        return made;
-    }).share();
-    return AudioClip::MakePending(std::move(name), frames, std::move(samples));
+    auto shared = std::make_shared<const Tune>(std::move(tune));
+    return AudioClip::MakeOnDemand(std::move(name), frames, [shared](const std::atomic<bool>& cancelled) {
+        return RenderTuneSamples(*shared, &cancelled);
+    });
 }
 
 }  // namespace rt

@@ -77,6 +77,7 @@ bool RenderMixerToWav(Mixer& mixer, double seconds, const std::string& path, std
 bool RenderClipToWav(const AudioClipPtr& clip, double seconds, bool loop, const std::string& path,
                      std::string* error) {
     if (!clip) return Fail(error, "no such tune or sound");
+    const AudioClip::Hold hold(clip);
     clip->Wait();
     Mixer mixer;
     const AudioSourceHandle source = mixer.CreateSource();

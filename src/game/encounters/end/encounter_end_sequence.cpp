@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/encounters/end/encounter_end_sequence.h"
 
+#include "game/audio/audio_manager.h"
 #include "game/console/quorvik_engine.h"
 #include "game/encounters/encounter_screen.h"
 #include "game/encounters/end/end_sequence_screen.h"
@@ -33,6 +34,7 @@ void EncounterEndSequence::OnButton(int buttonNumber) {
         return;
     }
     SaveManager::Save();
+    AudioManager::PlayMusic(music);
     actualEncounter = 0;
     endSequenceStarted = true;
     StartEndSequenceScreen();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/encounters/encounter_interfaces.h"
+#include "runtime/audio/audio_fields.h"
 #include "runtime/scene/component.h"
 #include "runtime/scene/field_set.h"
 
@@ -20,6 +21,7 @@ public:
     int actualEncounter = 0;
     bool endSequenceStarted = false;
     std::string text;
+    rt::AudioClipPtr music;  // the epilogue's tune, from the first page to the title
     IView* lastView = nullptr;
 
     void Started() override;
@@ -36,6 +38,6 @@ public:
     void StartEndSequenceScreen();
 
     static void Describe(rt::FieldSet<EncounterEndSequence>& fields) {
-        fields.Add("text", &EncounterEndSequence::text);
+        fields.Add("text", &EncounterEndSequence::text).Add("music", &EncounterEndSequence::music);
     }
 };

@@ -17,7 +17,8 @@ void EncounterVoskLich::Describe(rt::FieldSet<EncounterVoskLich>& fields) {
         .Add("textStateDead", &E::textStateDead)
         .Add("wonSolo", &E::wonSolo)
         .Add("combatEncounterFirst", &E::combatEncounterFirst)
-        .Add("combatEncounterResurrected", &E::combatEncounterResurrected);
+        .Add("combatEncounterResurrected", &E::combatEncounterResurrected)
+        .Add("music", &E::music);
 }
 
 void EncounterVoskLich::Started() {

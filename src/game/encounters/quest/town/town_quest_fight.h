@@ -4,6 +4,7 @@
 #include "game/combat/combat_encounter.h"
 #include "game/encounters/encounter_fight.h"
 #include "game/encounters/quest/town/town_quest.h"
+#include "runtime/audio/audio_fields.h"
 
 // A town quest that ends in a fight opened straight from its screen. Once the quest is done its
 // screen no longer opens; back from the battle the quest decides what follows.
@@ -12,6 +13,7 @@ class TownQuestFight : public TownQuest<Derived> {
 public:
     CombatEncounter* combatEncounter = nullptr;  // the fight under way
     bool combatStarted = false;
+    rt::AudioClipPtr music;  // a boss fight's tune; none: the combat tune
 
     bool IsImmediate() override { return true; }
     void StartView(IView* lastview) override {
@@ -33,7 +35,7 @@ protected:
     // Bad data that slipped through leaves the screen instead of opening a battle that could never end.
     void Fight(CombatEncounter* fight) {
         combatEncounter = fight;
-        if (!encounter_fight::Setup(fight, this->Object())) return this->Close();
+        if (!encounter_fight::Setup(fight, this->Object(), music)) return this->Close();
         combatStarted = true;
         encounter_fight::Open();
     }
