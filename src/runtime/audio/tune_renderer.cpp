@@ -5,6 +5,11 @@
 #include <cmath>
 #include <future>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "runtime/audio/audio_dsp.h"
 #include "runtime/audio/synth_voice.h"
 
@@ -43,6 +48,17 @@ void RenderTrack(const Tune& tune, const Track& track, std::vector<float>& out) 
     }
 }
 
+// Off the frame thread, a tune gives way to it: on a busy or single core the first frames come first,
+// and the tune is heard a little later.
+std::vector<float> RenderAside(const Tune& tune) {
+#if defined(__linux__)
+    static_cast<void>(setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19));
+#endif
+    std::vector<float> made = RenderTuneSamples(tune);
+    AudioClip::Sanitise(made);
+    return made;
+}
+
 // What sounds past the end of a looping tune is heard again over the start of the next pass.
 void FoldTail(std::vector<float>& samples, size_t length) {
     for (size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
@@ -71,11 +87,8 @@ size_t TuneFrames(const Tune& tune) {
 AudioClipPtr RenderTuneInBackground(Tune tune) {
     const size_t frames = TuneFrames(tune);
     std::string name = tune.name;
-    std::shared_future<std::vector<float>> samples = std::async(std::launch::async, [t = std::move(tune)] {
-        std::vector<float> made = RenderTuneSamples(t);
-        AudioClip::Sanitise(made);
-        return made;
-    }).share();
+    std::shared_future<std::vector<float>> samples =
+        std::async(std::launch::async, [t = std::move(tune)] { return RenderAside(t); }).share();
     return AudioClip::MakePending(std::move(name), frames, std::move(samples));
 }
 
