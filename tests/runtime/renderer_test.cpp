@@ -109,4 +109,28 @@ TEST_F(RendererTest, TextIsDrawnInItsColour) {
     EXPECT_GT(red, 0);
 }
 
+// Sprites out of view are passed over, but whatever moves into view, by itself or with its parent,
+// or joins a subtree that held nothing to draw, is drawn the next frame; a picture that only reaches
+// into the frame from beyond its edge is drawn there.
+TEST_F(RendererTest, WhatComesIntoViewIsDrawnAndWhatReachesInFromOutsideShows) {
+    auto& far = Square("far", kRed, {40, 0, 0});
+    auto& group = scene.Root().AddChild("group");
+    group.localPosition = {0, -40, 0};
+    Square("child", kRed, {0, 0, 0}).Object().SetParent(group);
+    auto& empty = scene.Root().AddChild("empty");
+    Square("straddling", kRed, {2.25f, -1.5f, 0});  // x 1.75..2.75: a column at the right edge
+    rt::Image frame = Render();
+    EXPECT_EQ(frame.At(15, 14), kRed);
+    EXPECT_EQ(frame.At(8, 8), kBlack);
+    far.Object().localPosition = {0, 0, 0};
+    EXPECT_EQ(Render().At(8, 8), kRed);
+    far.Object().SetActive(false);
+    group.localPosition = {-1, 1, 0};
+    EXPECT_EQ(Render().At(4, 4), kRed);
+    group.Children().front()->SetParent(empty);
+    frame = Render();
+    EXPECT_EQ(frame.At(8, 8), kRed);
+    EXPECT_EQ(frame.At(4, 4), kBlack);
+}
+
 }  // namespace

@@ -24,11 +24,19 @@ public:
     }
 };
 
+// Counted as a picture, the way the renderer's own components are.
+class Marker : public rt::Component {
+public:
+    Marker() : Component(rt::ComponentKind::Sprite) {}
+    static void Describe(rt::FieldSet<Marker>&) {}
+};
+
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         journal = &log;
         registry.Register<Recorder>("Recorder");
+        registry.Register<Marker>("Marker");
     }
     void TearDown() override { journal = nullptr; }
     Recorder& Add(rt::SceneObject& o, const std::string& tag) {
@@ -158,6 +166,31 @@ TEST_F(SceneTest, WorldTransformComposesScaleAndQuarterTurns) {
     child.SetWorldPosition({10, 10, 0});
     EXPECT_NEAR(child.WorldPosition().x, 10, 1e-5);
     EXPECT_NEAR(child.WorldPosition().y, 10, 1e-5);
+}
+
+// Every object knows how many components of each kind lie beneath it, through adding, moving,
+// copying and destroying objects.
+TEST_F(SceneTest, KindCountsFollowTheTree) {
+    auto pictures = [](const rt::SceneObject& o) { return o.CountBelow(rt::ComponentKind::Sprite); };
+    auto& a = scene.Root().AddChild("A");
+    auto& b = scene.Root().AddChild("B");
+    auto& leaf = a.AddChild("Leaf");
+    leaf.Attach(registry.Create("Marker"));
+    leaf.AddChild("Deeper").Attach(registry.Create("Marker"));
+    Add(leaf, "not a picture");
+    EXPECT_EQ(pictures(scene.Root()), 2u);
+    EXPECT_EQ(pictures(a), 2u);
+    EXPECT_EQ(leaf.CountBelow(rt::ComponentKind::Text), 0u);
+    leaf.SetParent(b);
+    EXPECT_EQ(pictures(a), 0u);
+    EXPECT_EQ(pictures(b), 2u);
+    scene.Instantiate(b, a);
+    EXPECT_EQ(pictures(a), 2u);
+    EXPECT_EQ(pictures(scene.Root()), 4u);
+    scene.Destroy(leaf);
+    scene.Tick(0);
+    EXPECT_EQ(pictures(b), 0u);
+    EXPECT_EQ(pictures(scene.Root()), 2u);
 }
 
 }  // namespace

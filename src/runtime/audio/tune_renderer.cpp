@@ -4,6 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "runtime/audio/audio_dsp.h"
 #include "runtime/audio/synth_voice.h"
 
@@ -46,6 +51,14 @@ void RenderTrack(const Tune& tune, const Track& track, std::vector<float>& out,
     }
 }
 
+// Off the frame thread, a tune gives way to it: on a busy or single core the frames come first, and
+// the tune is heard a little later.
+void GiveWayToTheFrameThread() {
+#if defined(__linux__)
+    static_cast<void>(setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19));
+#endif
+}
+
 // What sounds past the end of a looping tune is heard again over the start of the next pass.
 void FoldTail(std::vector<float>& samples, size_t length) {
     for (size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
@@ -77,6 +90,7 @@ AudioClipPtr RenderTuneOnDemand(Tune tune) {
     std::string name = tune.name;
     auto shared = std::make_shared<const Tune>(std::move(tune));
     return AudioClip::MakeOnDemand(std::move(name), frames, [shared](const std::atomic<bool>& cancelled) {
+        GiveWayToTheFrameThread();
         return RenderTuneSamples(*shared, &cancelled);
     });
 }

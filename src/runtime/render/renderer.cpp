@@ -29,10 +29,10 @@ FrameMapping Renderer::Mapping(const Camera& camera, float pixelsPerUnit, int wi
 namespace {
 struct Drawable {
     int order;
-    size_t sequence;
     const SpriteRenderer* sprite;
     const TextLabel* text;
-    const TilemapRenderer* tilemap = nullptr;
+    const TilemapRenderer* tilemap;
+    Transform2D world;  // its object's, worked out once on the way down the tree
     IntRect clip = {};  // what later opaque pictures leave showing
 };
 
@@ -52,10 +52,9 @@ Placement Place(const Sprite& sprite, const Transform2D& t, const FrameMapping& 
 
 // The frame rectangles an opaque sprite paints over completely: the whole of it, or the opaque bands
 // along its edges (a bezel's frame, a housing around a hole).
-void AddCovers(const SpriteRenderer& renderer, const FrameMapping& m, const Image& frame,
-               std::vector<IntRect>& covers) {
+void AddCovers(const SpriteRenderer& renderer, const Transform2D& t, const FrameMapping& m,
+               const Image& frame, std::vector<IntRect>& covers) {
     const Sprite& sprite = *renderer.sprite;
-    const Transform2D t = renderer.Object().WorldTransform();
     if (t.b != 0 || t.c != 0 || ToRgba(renderer.color).a != 255) return;
     const OpaqueEdges e = sprite.image->OpaqueEdgesOf(sprite.rect);
     const IntRect r = e.rect;
@@ -79,26 +78,64 @@ std::vector<IntRect> ClipBehindCovers(std::vector<Drawable>& drawables, const Fr
     IntRect clip{0, 0, frame.Width(), frame.Height()};
     for (auto d = drawables.rbegin(); d != drawables.rend(); ++d) {
         d->clip = clip = CutAway(clip, covers);
-        if (d->sprite) AddCovers(*d->sprite, m, frame, covers);
+        if (d->sprite) AddCovers(*d->sprite, d->world, m, frame, covers);
     }
     return Uncovered(CutAway(clip, covers), covers);
 }
 
-std::vector<Drawable> CollectDrawables(Scene& scene) {
-    std::vector<Drawable> drawables;
-    scene.Root().Visit([&](const SceneObject& o) {
-        if (!o.ActiveSelf()) return false;
-        for (auto& c : o.Components()) {
-            if (!c->enabled) continue;
-            if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && s->sprite)
-                drawables.push_back({s->sortingOrder, drawables.size(), s, nullptr});
-            else if (auto* t = dynamic_cast<const TextLabel*>(c.get()); t && !t->text.empty())
-                drawables.push_back({t->sortingOrder, drawables.size(), nullptr, t});
-            else if (auto* m = dynamic_cast<const TilemapRenderer*>(c.get()))
-                drawables.push_back({m->sortingOrder, drawables.size(), nullptr, nullptr, m});
+// False only when none of the sprite's picture can land in the frame; a pixel of slack on every side
+// keeps pictures that just touch an edge, so leaving the others out changes no pixel.
+bool MayShow(const Sprite& sprite, const Transform2D& t, const FrameMapping& m) {
+    const float w = sprite.WidthUnits(), h = sprite.HeightUnits();
+    const float x0 = -sprite.pivot.x * w, y0 = -sprite.pivot.y * h;
+    const Vec2 corners[4] = {m.ToFrame(t.Apply(x0, y0)), m.ToFrame(t.Apply(x0 + w, y0)),
+                             m.ToFrame(t.Apply(x0, y0 + h)), m.ToFrame(t.Apply(x0 + w, y0 + h))};
+    const auto [minX, maxX] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [minY, maxY] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return !(maxX < -1 || minX > m.width + 1 || maxY < -1 || minY > m.height + 1);
+}
+
+bool HoldsDrawables(const SceneObject& o) {
+    return o.CountBelow(ComponentKind::Sprite) + o.CountBelow(ComponentKind::Text) +
+               o.CountBelow(ComponentKind::Tilemap) >
+           0;
+}
+
+// Scene order, skipping hidden subtrees, subtrees with nothing to draw and sprites out of view, so a
+// world of many objects costs little more than what is on screen. Transforms are composed on the way
+// down, the same products WorldTransform forms on the way up.
+void Collect(const SceneObject& o, const Transform2D* parent, const FrameMapping& m,
+             std::vector<Drawable>& drawables) {
+    if (!o.ActiveSelf() || !HoldsDrawables(o)) return;
+    const Transform2D local = Transform2D::Local(o.localPosition, o.localScale, o.quarterTurns);
+    const Transform2D world = parent ? parent->Then(local) : local;
+    for (auto& c : o.Components()) {
+        if (!c->enabled) continue;
+        switch (c->Kind()) {
+            case ComponentKind::Sprite:
+                if (auto* s = static_cast<const SpriteRenderer*>(c.get());
+                    s->sprite && MayShow(*s->sprite, world, m))
+                    drawables.push_back({s->sortingOrder, s, nullptr, nullptr, world});
+                break;
+            case ComponentKind::Text:
+                if (auto* t = static_cast<const TextLabel*>(c.get()); !t->text.empty())
+                    drawables.push_back({t->sortingOrder, nullptr, t, nullptr, world});
+                break;
+            case ComponentKind::Tilemap: {
+                auto* map = static_cast<const TilemapRenderer*>(c.get());
+                drawables.push_back({map->sortingOrder, nullptr, nullptr, map, world});
+                break;
+            }
+            default:
+                break;
         }
-        return true;
-    });
+    }
+    for (auto& child : o.Children()) Collect(*child, &world, m, drawables);
+}
+
+std::vector<Drawable> CollectDrawables(Scene& scene, const FrameMapping& m) {
+    std::vector<Drawable> drawables;
+    Collect(scene.Root(), nullptr, m, drawables);
     std::stable_sort(drawables.begin(), drawables.end(),
                      [](const Drawable& l, const Drawable& r) { return l.order < r.order; });
     return drawables;
@@ -146,23 +183,23 @@ void BlitTurned(const Sprite& sprite, const Transform2D& t, const FrameMapping& 
 // bezel that is nearly half the frame. Text is small and is drawn whole unless hidden entirely.
 void Renderer::Render(Scene& scene, const Camera& camera, float pixelsPerUnit, Image& frame) {
     const FrameMapping mapping = Mapping(camera, pixelsPerUnit, frame.Width(), frame.Height());
-    std::vector<Drawable> drawables = CollectDrawables(scene);
+    std::vector<Drawable> drawables = CollectDrawables(scene, mapping);
     for (const IntRect& showing : ClipBehindCovers(drawables, mapping, frame))
         frame.Fill(ToRgba(camera.background), showing);
     for (const Drawable& d : drawables) {
         if (d.clip.Empty()) continue;
         if (d.sprite)
-            DrawSprite(*d.sprite, mapping, frame, d.clip);
+            DrawSprite(*d.sprite, d.world, mapping, frame, d.clip);
         else if (d.tilemap)
             d.tilemap->Draw(mapping, frame, d.clip);
         else
-            DrawText(*d.text, mapping, frame);
+            DrawText(*d.text, d.world, mapping, frame);
     }
 }
 
-void Renderer::DrawSprite(const SpriteRenderer& renderer, const FrameMapping& m, Image& frame, IntRect clip) {
+void Renderer::DrawSprite(const SpriteRenderer& renderer, const Transform2D& t, const FrameMapping& m,
+                          Image& frame, IntRect clip) {
     const Sprite& sprite = *renderer.sprite;
-    const Transform2D t = renderer.Object().WorldTransform();
     if (t.b != 0 || t.c != 0) {
         BlitTurned(sprite, t, m, renderer.color, frame, clip);
         return;
@@ -175,8 +212,7 @@ void Renderer::DrawSprite(const SpriteRenderer& renderer, const FrameMapping& m,
 
 namespace rt {
 
-void Renderer::DrawText(const TextLabel& label, const FrameMapping& m, Image& frame) {
-    const Transform2D t = label.Object().WorldTransform();
+void Renderer::DrawText(const TextLabel& label, const Transform2D& t, const FrameMapping& m, Image& frame) {
     // Font pixels snap to whole frame pixels so text stays crisp at any keypad scale.
     const float scale = label.fontScale * t.ScaleY() * m.pixelsPerUnit / 32.0f;
     const int pixelScale = std::max(1, static_cast<int>(std::lround(scale)));

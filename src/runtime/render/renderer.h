@@ -3,6 +3,7 @@
 
 #include "runtime/core/math.h"
 #include "runtime/graphics/image.h"
+#include "runtime/scene/transform.h"
 
 namespace rt {
 
@@ -21,6 +22,7 @@ struct FrameMapping {
         return {(worldX - cameraCentre.x) * pixelsPerUnit + width * 0.5f,
                 (cameraCentre.y - worldY) * pixelsPerUnit + height * 0.5f};
     }
+    Vec2 ToFrame(Vec2 world) const { return ToFrame(world.x, world.y); }
     Vec2 ToWorld(float frameX, float frameY) const {
         return {(frameX - width * 0.5f) / pixelsPerUnit + cameraCentre.x,
                 cameraCentre.y - (frameY - height * 0.5f) / pixelsPerUnit};
@@ -38,8 +40,10 @@ public:
     void Render(Scene& scene, const Camera& camera, float pixelsPerUnit, Image& frame);
 
 private:
-    void DrawSprite(const SpriteRenderer& sprite, const FrameMapping& mapping, Image& frame, IntRect clip);
-    void DrawText(const TextLabel& label, const FrameMapping& mapping, Image& frame);
+    void DrawSprite(const SpriteRenderer& sprite, const Transform2D& world, const FrameMapping& mapping,
+                    Image& frame, IntRect clip);
+    void DrawText(const TextLabel& label, const Transform2D& world, const FrameMapping& mapping,
+                  Image& frame);
 };
 
 }  // namespace rt

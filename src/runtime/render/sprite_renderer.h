@@ -11,6 +11,7 @@ namespace rt {
 // Draws a sprite at its object's place, tinted by a colour with alpha.
 class SpriteRenderer : public Component {
 public:
+    SpriteRenderer() : Component(ComponentKind::Sprite) {}
     SpriteRef sprite;
     Color color{1, 1, 1, 1};
     bool flipX = false;

@@ -12,6 +12,7 @@ namespace rt {
 // A text in the pixel font, with rich-text markup, laid out in a box centred on its object.
 class TextLabel : public Component {
 public:
+    TextLabel() : Component(ComponentKind::Text) {}
     std::string text;
     Color color{1, 1, 1, 1};
     Vec2 boxSize{0, 0};                     // scene units; 0 means no limit on that axis

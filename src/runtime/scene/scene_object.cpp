@@ -37,7 +37,19 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
     auto owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    AddCounts(owned->kindsBelow_, -1);
     return owned;
+}
+
+void SceneObject::AddCounts(const KindCounts& counts, int sign) {
+    static_assert(std::tuple_size_v<KindCounts> == static_cast<size_t>(ComponentKind::Count));
+    for (SceneObject* o = this; o; o = o->parent_)
+        for (size_t k = 0; k < counts.size(); ++k) {
+            if (sign > 0)
+                o->kindsBelow_[k] += counts[k];
+            else
+                o->kindsBelow_[k] -= counts[k];
+        }
 }
 
 void SceneObject::SetParent(SceneObject& parent) {
@@ -46,6 +58,7 @@ void SceneObject::SetParent(SceneObject& parent) {
         if (p == this) return;  // would make a cycle
     auto owned = parent_->DetachChild(*this);
     owned->parent_ = &parent;
+    parent.AddCounts(owned->kindsBelow_, 1);
     parent.children_.push_back(std::move(owned));
 }
 
@@ -111,6 +124,9 @@ void SceneObject::SetWorldPosition(const Vec3& position) {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
+    KindCounts one{};
+    if (component->Kind() != ComponentKind::Other) one[static_cast<size_t>(component->Kind())] = 1;
+    AddCounts(one, 1);
     components_.push_back(std::move(component));
     return *components_.back();
 }

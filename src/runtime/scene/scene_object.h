@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@ namespace rt {
 
 class Component;
 class Scene;
+enum class ComponentKind : uint8_t;
 
 // A node of the scene: a name, an active flag, a local transform, components and ordered children.
 class SceneObject {
@@ -57,6 +60,8 @@ public:
     }
     Component& Attach(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Components of a kind on this object and beneath it, enabled or not, active or not.
+    uint32_t CountBelow(ComponentKind kind) const { return kindsBelow_[static_cast<size_t>(kind)]; }
 
     template <class T>
     T* GetComponent() const {
@@ -94,6 +99,9 @@ public:
 private:
     friend class Scene;
     std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
+    using KindCounts = std::array<uint32_t, 6>;
+    // Adds (or, with sign -1, takes away) a subtree's counts on this object and all above it.
+    void AddCounts(const KindCounts& counts, int sign);
 
     Scene* scene_;
     std::string name_;
@@ -102,6 +110,7 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    KindCounts kindsBelow_{};
 };
 
 }  // namespace rt

@@ -28,9 +28,17 @@ Vec3 Tilemap::CellToWorld(const Cell& cell) const {
     return {p.x, p.y, t.tz + static_cast<float>(cell.z)};
 }
 
+const Tilemap::Chunk* Tilemap::FindChunk(const Cell& key) const {
+    if (lastChunk_ && lastKey_ == key) return lastChunk_;
+    auto it = chunks_.find(key);
+    if (it == chunks_.end()) return nullptr;
+    lastKey_ = key;
+    return lastChunk_ = it->second.get();
+}
+
 const Tile* Tilemap::GetTile(const Cell& cell) const {
-    auto it = chunks_.find(ChunkOf(cell));
-    return it == chunks_.end() ? nullptr : it->second->cells[IndexIn(cell)];
+    const Chunk* chunk = FindChunk(ChunkOf(cell));
+    return chunk ? chunk->cells[IndexIn(cell)] : nullptr;
 }
 
 void Tilemap::SetTile(const Cell& cell, const Tile* tile) {
@@ -48,7 +56,10 @@ void Tilemap::SetTile(const Cell& cell, const Tile* tile) {
     chunk.count += delta;
     tileCount_ += delta;
     if ((layerTiles_[cell.z] += delta) == 0) layerTiles_.erase(cell.z);
-    if (chunk.count == 0) chunks_.erase(it);
+    if (chunk.count == 0) {
+        if (lastChunk_ == &chunk) lastChunk_ = nullptr;
+        chunks_.erase(it);
+    }
     // Growing is cheap to follow; a cleared cell may have been the edge, so that waits for the next ask.
     if (delta > 0 && !boundsStale_)
         bounds_.Include(cell);
@@ -58,6 +69,7 @@ void Tilemap::SetTile(const Cell& cell, const Tile* tile) {
 
 void Tilemap::ClearAll() {
     chunks_.clear();
+    lastChunk_ = nullptr;
     layerTiles_.clear();
     tileCount_ = 0;
     bounds_ = {};

@@ -60,7 +60,13 @@ private:
         return static_cast<size_t>(FloorMod(cell.y, kChunkSize) * kChunkSize + FloorMod(cell.x, kChunkSize));
     }
 
+    // The chunk of a key, or null; the last one found is kept, as lookups come in runs of neighbours
+    // (a line of sight, a row of the overview).
+    const Chunk* FindChunk(const Cell& key) const;
+
     std::unordered_map<Cell, std::unique_ptr<Chunk>> chunks_;
+    mutable Cell lastKey_;
+    mutable const Chunk* lastChunk_ = nullptr;
     std::map<int, int> layerTiles_;  // tiles per layer
     size_t tileCount_ = 0;
     mutable CellBounds bounds_;
@@ -74,15 +80,15 @@ void Tilemap::ForEachTile(int z, int minX, int minY, int maxX, int maxY, F&& vis
     const int cy0 = FloorDiv(minY, kChunkSize), cy1 = FloorDiv(maxY, kChunkSize);
     for (int cy = cy0; cy <= cy1; ++cy) {
         for (int cx = cx0; cx <= cx1; ++cx) {
-            auto it = chunks_.find({cx, cy, z});
-            if (it == chunks_.end()) continue;
+            const Chunk* chunk = FindChunk({cx, cy, z});
+            if (!chunk) continue;
             const int x0 = std::max(minX, cx * kChunkSize),
                       x1 = std::min(maxX, cx * kChunkSize + kChunkSize - 1);
             const int y0 = std::max(minY, cy * kChunkSize),
                       y1 = std::min(maxY, cy * kChunkSize + kChunkSize - 1);
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1; ++x)
-                    if (const Tile* tile = it->second->cells[IndexIn({x, y, z})]) visit(Cell{x, y, z}, tile);
+                    if (const Tile* tile = chunk->cells[IndexIn({x, y, z})]) visit(Cell{x, y, z}, tile);
         }
     }
 }

@@ -17,6 +17,7 @@ class Tilemap;
 // cells; pictures are never mirrored or turned.
 class TilemapRenderer : public Component {
 public:
+    TilemapRenderer() : Component(ComponentKind::Tilemap) {}
     Color color{1, 1, 1, 1};
     int sortingOrder = 0;
 

@@ -20,6 +20,7 @@ struct TriggerBox {
 // size and offset are in units before scaling. Areas only meet areas of objects with a TriggerBody.
 class TriggerArea : public Component {
 public:
+    TriggerArea() : Component(ComponentKind::TriggerArea) {}
     Vec2 size{1, 1};
     Vec2 offset{};
 
@@ -37,6 +38,7 @@ public:
 // body are tested, so the hundreds of still areas on a map never test each other.
 class TriggerBody : public Component {
 public:
+    TriggerBody() : Component(ComponentKind::TriggerBody) {}
     static void Describe(FieldSet<TriggerBody>&) {}
 };
 

@@ -10,32 +10,41 @@
 namespace rt {
 
 namespace {
+// An object's enabled areas, as a range of one list of boxes shared by every shape of the step.
 struct Shape {
     SceneObject* object;
-    bool body = false;
-    std::vector<TriggerBox> boxes{};
+    bool body;
+    size_t first, last;
+};
 
-    bool Overlaps(const Shape& o) const {
-        for (const TriggerBox& a : boxes)
-            for (const TriggerBox& b : o.boxes)
-                if (a.Overlaps(b)) return true;
+struct Shapes {
+    std::vector<Shape> shapes;
+    std::vector<TriggerBox> boxes;
+
+    bool Overlap(const Shape& a, const Shape& b) const {
+        for (size_t i = a.first; i < a.last; ++i)
+            for (size_t j = b.first; j < b.last; ++j)
+                if (boxes[i].Overlaps(boxes[j])) return true;
         return false;
     }
 };
 
-// Scene order, skipping hidden subtrees and objects on their way out.
-void CollectShapes(SceneObject& object, std::vector<Shape>& shapes) {
-    if (!object.ActiveSelf() || object.IsDestroyPending()) return;
-    Shape shape{&object};
+// Scene order, skipping hidden subtrees, subtrees without areas and objects on their way out.
+void CollectShapes(SceneObject& object, Shapes& found) {
+    if (!object.ActiveSelf() || object.IsDestroyPending() ||
+        object.CountBelow(ComponentKind::TriggerArea) == 0)
+        return;
+    Shape shape{&object, false, found.boxes.size(), found.boxes.size()};
     for (auto& c : object.Components()) {
         if (!c->enabled) continue;
-        if (auto* area = dynamic_cast<const TriggerArea*>(c.get()))
-            shape.boxes.push_back(area->WorldBox());
-        else if (dynamic_cast<const TriggerBody*>(c.get()))
+        if (c->Kind() == ComponentKind::TriggerArea)
+            found.boxes.push_back(static_cast<const TriggerArea*>(c.get())->WorldBox());
+        else if (c->Kind() == ComponentKind::TriggerBody)
             shape.body = true;
     }
-    if (!shape.boxes.empty()) shapes.push_back(std::move(shape));
-    for (auto& child : object.Children()) CollectShapes(*child, shapes);
+    shape.last = found.boxes.size();
+    if (shape.last > shape.first) found.shapes.push_back(shape);
+    for (auto& child : object.Children()) CollectShapes(*child, found);
 }
 
 void Notify(SceneObject& target, SceneObject& other, bool enter) {
@@ -55,15 +64,16 @@ bool Holds(const std::vector<T>& list, const T& item) {
 }  // namespace
 
 std::vector<TriggerWorld::Contact> TriggerWorld::FindContacts() const {
-    std::vector<Shape> shapes;
-    CollectShapes(scene_.Root(), shapes);
+    Shapes all;
+    CollectShapes(scene_.Root(), all);
+    const std::vector<Shape>& shapes = all.shapes;
     std::vector<Contact> found;
     for (size_t i = 0; i < shapes.size(); ++i) {
         if (!shapes[i].body) continue;
         for (size_t j = 0; j < shapes.size(); ++j) {
             // Two bodies meet once, as the pair led by the earlier of them.
             if (j == i || (shapes[j].body && j < i)) continue;
-            if (shapes[i].Overlaps(shapes[j])) found.push_back({shapes[i].object, shapes[j].object});
+            if (all.Overlap(shapes[i], shapes[j])) found.push_back({shapes[i].object, shapes[j].object});
         }
     }
     return found;
