@@ -264,3 +264,8 @@ MAPS = {
 import world_layouts_puzzles  # noqa: E402
 
 MAPS.update(world_layouts_puzzles.MAPS)
+
+# The places behind the doors of the wide land.
+import world_layouts_places  # noqa: E402
+
+MAPS.update(world_layouts_places.MAPS)
