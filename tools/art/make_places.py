@@ -9,15 +9,12 @@ Usage: make_places.py [--out FILE]
 The same input always gives a byte-identical file.
 """
 
-import argparse
-import json
-import pathlib
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folders
 
 import places_content
-from canvas import write_text
+from canvas import write_scene_main
 from make_puzzle_levels import obj
 from palette import REPO_ROOT
 from places_build import STAIRS_DOWN, centre, portal
@@ -44,12 +41,7 @@ def scene():
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description="Write the scene of the places behind the land's doors.")
-    parser.add_argument("--out", type=pathlib.Path, default=OUT)
-    args = parser.parse_args(argv)
-    write_text(args.out, json.dumps(scene(), indent=2) + "\n")
-    print(f"wrote {args.out}")
-    return 0
+    return write_scene_main(argv, "Write the scene of the places behind the land's doors.", OUT, scene)
 
 
 if __name__ == "__main__":
