@@ -140,23 +140,27 @@ class PlacesTest(unittest.TestCase):
                     target = self.objects[component["target"]]
                     self.assertIn(_cell(target["position"]), self.land[level])
 
-    def test_everything_inside_can_be_walked_to_from_the_way_in(self):
+    def test_everything_inside_can_be_walked_to_from_the_doors(self):
+        """From the arrivals of the doors on the wide land, on foot and through every portal and pad
+        reached, the party can stand on everything of every place."""
+        exits = {}
+        for path, thing in self.objects.items():
+            for component in thing.get("components", []):
+                if component["type"] in ("EncounterPortal", "EncounterTeleport") and \
+                        not path.startswith("/Places/Entrances/"):
+                    exits[_cell(thing["position"])] = _cell(self.objects[component["target"]]["position"])
         markers = {m["name"]: m["position"] for m in _child(self.scene["objects"][0], "Markers")["children"]}
-        starts = {}
-        for name, level, _cell_ in places_content.MARKERS:
-            starts.setdefault(level, []).append(_cell(markers[name]))
-        for level, land in self.land.items():
-            reached = set(starts[level])
-            frontier = list(reached)
-            while frontier:
-                x, y = frontier.pop()
-                for step in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
-                    if step in land and step not in reached:
-                        reached.add(step)
-                        frontier.append(step)
-            for path, thing in self.objects.items():
-                if not path.startswith(f"/Places/{level}/") or "TriggerArea" not in _types(thing):
-                    continue
+        land = set().union(*self.land.values())
+        frontier = [_cell(markers[f"{level} arrival"]) for level, *_ in places_content.ENTRANCES]
+        reached = set(frontier)
+        while frontier:
+            x, y = frontier.pop()
+            for step in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1), exits.get((x, y))):
+                if step in land and step not in reached:
+                    reached.add(step)
+                    frontier.append(step)
+        for path, thing in self.objects.items():
+            if "TriggerArea" in _types(thing) and not path.startswith("/Places/Entrances/"):
                 with self.subTest(path):
                     self.assertIn(_cell(thing["position"]), reached)
 
