@@ -144,8 +144,9 @@ def pirate_cove():
             "keeps the keys and the good rum. I never saw you.\"",
             "\"Still here? He'll have you walking the plank!\""),
         fight("Smugglers", p, (12, 4),
-              "Three smugglers are counting casks in the store. One of them counts you, too.",
-              ["Bandits/Cutpurse", "Bandits/Cutpurse", "Bandits/Bandit Bowman"], 45, ["Armour/Studded Leather"],
+              "Two smugglers are counting casks in the store, and the great crab they keep as a watchdog "
+              "counts you.",
+              ["Sea/Shellclaw", "Bandits/Bandit Bowman", "Bandits/Bandit Bowman"], 45, ["Armour/Studded Leather"],
               "Cave", DARK),
         fight("Captain Redgill", p, (23, 16),
               "A man in a salt-stained coat rises from a chair of lashed oars, a cutlass in each hand. \"Guests! "
@@ -197,8 +198,9 @@ def monastery_cellar():
         stairs("Cellar stair up", c, (2, 1), "Stair up", "The stair climbs back to the monastery. Go up?",
                "Cells door", "Monastery"),
         fight("Goblin novices", c, (5, 10),
-              "Goblins in monks' habits, too long for them, look up from a barrel they have broached.",
-              ["Goblin", "Goblin", "Goblins/Goblin Pebbler"], 20, ["Armour/Robe"], "Dungeon", DARK),
+              "Goblins in monks' habits, too long for them, look up from a barrel they have broached. Their "
+              "prior raises a wand.",
+              ["Goblins/Goblin Hexer", "Goblin", "Goblins/Goblin Pebbler"], 20, ["Armour/Robe"], "Dungeon", DARK),
         fight("Goblin abbot", c, (17, 9),
               "Before an altar of wine casks a goblin in a mitre leads his flock in a hymn to the grape. "
               "\"Heretics!\" he shrieks.",
@@ -238,8 +240,9 @@ def warren_deep():
             "Kill him and the rest will run. I'll see myself out, thank you.\"",
             "\"I'm waiting for the chieftain to stop breathing. Then I'm leaving.\""),
         fight("Pen keepers", d, (7, 14),
-              "Goblins are feeding gnawers in the fungus hall. The gnawers would rather eat you.",
-              ["Dungeon/Gnawer", "Dungeon/Gnawer", "Dungeon/Gnawer", "Goblin"], 20, ["Potions/Antidote"],
+              "Goblins are feeding gnawers and a great spider in the fungus hall. The beasts would rather eat "
+              "you.",
+              ["Dungeon/Webspinner", "Dungeon/Gnawer", "Dungeon/Gnawer", "Goblin"], 20, ["Potions/Antidote"],
               "Cave", DARK),
         fight("Goblin chieftain", d, (20, 4),
               "On a heap of stolen sacks sits the chieftain, a big goblin with an orc's axe and a rusty crown. "
@@ -304,8 +307,9 @@ def giants_hall():
             "hall. The dragon? It's further still, where the mountains end. The giants are afraid of it.\"",
             "\"Even giants fear the dragon. Think on that.\""),
         fight("Hall ogres", g, (13, 14),
-              "Two ogres guard the passage to the hall, gnawing on a cart wheel.",
-              ["Giants/Rockgut Ogre", "Giants/Rockgut Ogre"], 70, ["Potions/Potion of Strength"], "Cave", DARK),
+              "Two ogres guard the passage to the hall, gnawing on a cart wheel, while a giant with a sack of "
+              "rocks looks on.",
+              ["Giants/Craghurler", "Giants/Rockgut Ogre", "Giants/Rockgut Ogre"], 70, ["Potions/Potion of Strength"], "Cave", DARK),
         fight("Hearth guards", g, (8, 10),
               "A giant with a sack of rocks sits by the hearth. He picks one out, weighs it, and looks at you.",
               ["Giants/Craghurler", "Giants/Rockgut Ogre"], 90, ["Weapons/Hunting Bow"], "Cave", DARK),
@@ -345,8 +349,9 @@ def dragon_deep():
         stairs("Dragon stair up", d, (24, 18), "Way up", "The passage climbs back to the upper cave. Go up?",
                "Dragon stair top", "Dragon cave"),
         fight("Bone field", d, (6, 15),
-              "The floor is bones: cows, horses, men. Three drakes are picking them over.",
-              ["Dragons/Ember Drake", "Dragons/Ember Drake", "Dragons/Ember Drake"], 200, ["Weapons/Storm Bow"],
+              "The floor is bones: cows, horses, men. Two drakes are picking them over, and a wyvern watches "
+              "from the dark.",
+              ["Dragons/Cinderwing", "Dragons/Ember Drake", "Dragons/Ember Drake"], 200, ["Weapons/Storm Bow"],
               "Cave", DARK),
         fight("The dragon", d, (14, 5),
               "The dragon lies on its gold, longer than a church. One eye opens, then the other. \"Thieves. "
