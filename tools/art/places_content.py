@@ -167,7 +167,7 @@ def monastery():
         way_out(m, (14, 21), "Road out", "The road winds down from the monastery gate. Go back out into the "
                 "wide land?"),
         shrine("Chapel of St. Orrin", m, (14, 5), 25, ENC + "priest.png"),
-        shop("Brother Fennel's herbs", m, (6, 14), 5, ["potion", "monastery"], ENC + "hermit.png",
+        shop("Brother Fennel's herbs", m, (6, 14), 5, ["potion"], ENC + "hermit.png",
              ENC + "vignette_shop.png"),
         message("Library", m, (7, 8), "Read",
                 "Shelves of books from floor to rafters. The librarian lets you copy a scroll of fire from an old "
