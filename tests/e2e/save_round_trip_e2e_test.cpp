@@ -41,7 +41,7 @@ const char* const kSaveAndSayYes = "2 0";
 // same every run, whatever the content draws while it loads (every monster and item template rolls as
 // it is made, so each one added to the catalogue would move a seed set before the load). Content that
 // draws at a new game moves the club along the shelf, so the presses find it where it is.
-constexpr unsigned kShopSeed = 4;
+constexpr unsigned kShopSeed = 1;
 
 class PlayedRoundTrip : public SavedGame {
 protected:

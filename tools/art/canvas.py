@@ -90,3 +90,17 @@ def write_text(path, text):
     with open(tmp, "w", encoding="utf-8", newline="\n") as out:
         out.write(text)
     os.replace(tmp, path)
+
+
+def write_scene_main(argv, description, default_out, scene):
+    """The command line of a tool that writes one scene file: --out FILE, the scene as indented JSON."""
+    import argparse
+    import json
+    import pathlib
+
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--out", type=pathlib.Path, default=default_out)
+    args = parser.parse_args(argv)
+    write_text(args.out, json.dumps(scene(), indent=2) + "\n")
+    print(f"wrote {args.out}")
+    return 0

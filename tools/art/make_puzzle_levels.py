@@ -10,14 +10,11 @@ positions here, so that the sketch and the scene cannot drift apart. The same in
 byte-identical file.
 """
 
-import argparse
-import json
-import pathlib
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folders
 
-from canvas import write_text
+from canvas import write_scene_main
 from palette import REPO_ROOT
 
 OUT = REPO_ROOT / "data" / "scenes" / "puzzles.json"
@@ -206,12 +203,7 @@ def scene():
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description="Write the scene of the levels below the dungeon.")
-    parser.add_argument("--out", type=pathlib.Path, default=OUT)
-    args = parser.parse_args(argv)
-    write_text(args.out, json.dumps(scene(), indent=2) + "\n")
-    print(f"wrote {args.out}")
-    return 0
+    return write_scene_main(argv, "Write the scene of the levels below the dungeon.", OUT, scene)
 
 
 if __name__ == "__main__":

@@ -220,3 +220,7 @@ def country():
 # Fights grow harder away from the town; the sea is the default, the land's regions lie over it.
 MAPS["country"] = (country, "region_sea", world_overworld.regions(country()),
                    [("Bog", world_overworld.OLD_X + 40, world_overworld.OLD_Y + 26, 6, 5, 1)])
+# The places behind the doors of the wide land.
+import world_layouts_places  # noqa: E402
+
+MAPS.update(world_layouts_places.MAPS)
