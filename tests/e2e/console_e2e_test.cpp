@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include "e2e/game_run.h"
 #include "runtime/graphics/png_io.h"
 
@@ -75,6 +79,50 @@ TEST(ConsoleE2E, TheScanlineSwitchIsRememberedAcrossRuns) {
     ASSERT_EQ(game.Run("--script " + game.Path("script.txt").string()), 0) << game.Output();
     EXPECT_NE(game.Read("user/preferences.json").find("\"ScanlineTransparency\": 1"), std::string::npos)
         << game.Read("user/preferences.json");
+}
+
+// F12 keeps the frame in the screenshots folder and says so on the console for a few seconds.
+TEST(ConsoleE2E, F12TellsOnTheConsoleWhereTheScreenshotWent) {
+    GameRun game;
+    const std::string shown = game.Path("shown.json").string(), gone = game.Path("gone.json").string();
+    game.Write("script.txt", "wait 2\nkey f12\nwait 2\ndump " + shown + "\nscreenshot " +
+                                 game.Path("with_notice.png").string() + "\nkey f12\nwait 300\ndump " + gone +
+                                 "\n");
+    ASSERT_EQ(game.Run("--script " + game.Path("script.txt").string()), 0) << game.Output();
+
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(game.Path("user/screenshots")))
+        kept.push_back(entry.path());
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(kept.size(), 2u);
+    const auto dump = game.Dump("shown.json");
+    EXPECT_EQ(Text(dump, "/Console/Notice/Panel/Title"), "SCREENSHOT SAVED TO");
+    std::string where = Text(dump, "/Console/Notice/Panel/Text");
+    EXPECT_NE(where.find('\n'), std::string::npos) << where;  // a long path folds at its slashes
+    where.erase(std::remove(where.begin(), where.end(), '\n'), where.end());
+    EXPECT_EQ(where, kept[0].string());
+    EXPECT_NE(game.Output().find("Screenshot saved to " + kept[0].string()), std::string::npos)
+        << game.Output();
+    EXPECT_EQ(Text(game.Dump("gone.json"), "/Console/Notice/Panel/Title"), "");
+
+    // The second screenshot shows the game, not the first one's notice (which a plain screenshot does).
+    auto first = rt::LoadPng(kept[0].string()), second = rt::LoadPng(kept[1].string()),
+         noticed = rt::LoadPng(game.Path("with_notice.png").string());
+    ASSERT_TRUE(first.Ok() && second.Ok() && noticed.Ok());
+    const int x = 288, y = 512 + static_cast<int>((3.4 - 3) * 64);  // the notice's middle, under the camera's
+    EXPECT_EQ(second.image->At(x, y), first.image->At(x, y));
+    EXPECT_NE(noticed.image->At(x, y), first.image->At(x, y));
+}
+
+TEST(ConsoleE2E, F12SaysWhyAScreenshotCouldNotBeKept) {
+    GameRun game;
+    game.Write("user/screenshots", "a file where the folder should be");
+    game.Write("script.txt", "key f12\nwait 1\ndump " + game.Path("out.json").string() + "\n");
+    ASSERT_EQ(game.Run("--script " + game.Path("script.txt").string()), 0) << game.Output();
+    const auto dump = game.Dump("out.json");
+    EXPECT_EQ(Text(dump, "/Console/Notice/Panel/Title"), "SCREENSHOT NOT SAVED");
+    EXPECT_NE(Text(dump, "/Console/Notice/Panel/Text"), "");
+    EXPECT_NE(game.Output().find("Screenshot not saved: "), std::string::npos) << game.Output();
 }
 
 TEST(ConsoleE2E, ContentMistakesStopStartUpNamingFileAndObject) {
