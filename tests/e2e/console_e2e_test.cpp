@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -88,7 +89,13 @@ TEST(ConsoleE2E, F12TellsOnTheConsoleWhereTheScreenshotWent) {
     game.Write("script.txt", "wait 2\nkey f12\nwait 2\ndump " + shown + "\nscreenshot " +
                                  game.Path("with_notice.png").string() + "\nkey f12\nwait 300\ndump " + gone +
                                  "\n");
-    ASSERT_EQ(game.Run("--script " + game.Path("script.txt").string()), 0) << game.Output();
+    // The player's home is this run's folder, so the notice writes the user folder short.
+    const char* home = std::getenv("HOME");
+    const std::string realHome = home ? home : "";
+    setenv("HOME", game.Path("").c_str(), 1);
+    const int exitCode = game.Run("--script " + game.Path("script.txt").string());
+    setenv("HOME", realHome.c_str(), 1);
+    ASSERT_EQ(exitCode, 0) << game.Output();
 
     std::vector<std::filesystem::path> kept;
     for (const auto& entry : std::filesystem::directory_iterator(game.Path("user/screenshots")))
@@ -100,7 +107,7 @@ TEST(ConsoleE2E, F12TellsOnTheConsoleWhereTheScreenshotWent) {
     std::string where = Text(dump, "/Console/Notice/Panel/Text");
     EXPECT_NE(where.find('\n'), std::string::npos) << where;  // a long path folds at its slashes
     where.erase(std::remove(where.begin(), where.end(), '\n'), where.end());
-    EXPECT_EQ(where, kept[0].string());
+    EXPECT_EQ(where, "~/user/screenshots/" + kept[0].filename().string());
     EXPECT_NE(game.Output().find("Screenshot saved to " + kept[0].string()), std::string::npos)
         << game.Output();
     EXPECT_EQ(Text(game.Dump("gone.json"), "/Console/Notice/Panel/Title"), "");
