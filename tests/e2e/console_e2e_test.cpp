@@ -100,7 +100,10 @@ TEST(ConsoleE2E, F12TellsOnTheConsoleWhereTheScreenshotWent) {
     std::vector<std::filesystem::path> kept;
     for (const auto& entry : std::filesystem::directory_iterator(game.Path("user/screenshots")))
         kept.push_back(entry.path());
-    std::sort(kept.begin(), kept.end());
+    // In the order taken: by the second in the name, then a second one within that second ("-2").
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.string().size(), a.string()) < std::pair(b.string().size(), b.string());
+    });
     ASSERT_EQ(kept.size(), 2u);
     const auto dump = game.Dump("shown.json");
     EXPECT_EQ(Text(dump, "/Console/Notice/Panel/Title"), "SCREENSHOT SAVED TO");
@@ -116,9 +119,15 @@ TEST(ConsoleE2E, F12TellsOnTheConsoleWhereTheScreenshotWent) {
     auto first = rt::LoadPng(kept[0].string()), second = rt::LoadPng(kept[1].string()),
          noticed = rt::LoadPng(game.Path("with_notice.png").string());
     ASSERT_TRUE(first.Ok() && second.Ok() && noticed.Ok());
-    const int x = 288, y = 512 + static_cast<int>((3.4 - 3) * 64);  // the notice's middle, under the camera's
-    EXPECT_EQ(second.image->At(x, y), first.image->At(x, y));
-    EXPECT_NE(noticed.image->At(x, y), first.image->At(x, y));
+    // The notice's rows at the foot of the display, 3.3 units below the console's centre (the camera's is 3).
+    auto differences = [&](const rt::Image& a, const rt::Image& b) {
+        int count = 0;
+        for (int y = 512 + 4; y < 512 + 64; ++y)
+            for (int x = 40; x < 536; ++x) count += !(a.At(x, y) == b.At(x, y));
+        return count;
+    };
+    EXPECT_EQ(differences(*second.image, *first.image), 0);
+    EXPECT_GT(differences(*noticed.image, *first.image), 1000);
 }
 
 TEST(ConsoleE2E, F12SaysWhyAScreenshotCouldNotBeKept) {
