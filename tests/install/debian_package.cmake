@@ -13,7 +13,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/must_pass.cmake)
 # The flags Debian's own packages are built with, every hardening on: fortified, stack-protected,
 # relocations read-only and bound at start.
 foreach(kind IN ITEMS CPPFLAGS CXXFLAGS CFLAGS LDFLAGS)
-  must_pass(${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all ${DPKG_BUILDFLAGS} --get ${kind})
+  # From the source tree, as a package build runs: the flags map that folder's paths to ".", and stay
+  # the same wherever the test runs from, so the release build is not redone for a new folder.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all ${DPKG_BUILDFLAGS} --get ${kind}
+                  WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE output COMMAND_ERROR_IS_FATAL ANY)
   string(STRIP "${output}" ${kind})
 endforeach()
 # Without debugging information, which CPack strips again anyway: it only makes the build slower.
