@@ -13,6 +13,7 @@ if [[ ${1:-play} == test ]]; then
     clang python3 libgtest-dev libgmock-dev libbenchmark-dev
     mono-mcs mono-runtime
     xvfb xauth desktop-file-utils appstream
+    dpkg-dev file lintian
   )
 fi
 

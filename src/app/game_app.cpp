@@ -2,6 +2,7 @@
 #include "app/game_app.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "app/palette_file.h"
 #include "app/screen_dump.h"
 #include "app/world_check.h"
+#include "game/console/console_notice.h"
 #include "game/game_components.h"
 #include "game/world/world_loading.h"
 #include "runtime/core/errors.h"
@@ -25,6 +27,16 @@ namespace {
 // Art is 16 pixels a unit drawn 4x, the 8x8 font 2x: fine enough for one-pixel scanlines between text rows.
 constexpr float kBasePixelsPerUnit = 64;
 const char* const kManifest = "scene.json";
+constexpr int kNoticeColumns = 32;  // characters on a line of the console's notice
+
+// A file in the player's home folder as a shell would write it short.
+std::string HomeAsTilde(const std::string& file) {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return file;
+    std::string prefix(home);
+    if (prefix.back() != '/') prefix += '/';
+    return file.compare(0, prefix.size(), prefix) == 0 ? "~/" + file.substr(prefix.size()) : file;
+}
 }  // namespace
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
@@ -127,8 +139,11 @@ void GameApp::RunScript(int frame, rt::FrameMapping& mapping, rt::Platform& plat
             case ScriptAction::Kind::Window:
                 platform.ResizeWindow(static_cast<int>(action.point.x), static_cast<int>(action.point.y));
                 break;
-            case ScriptAction::Kind::Fullscreen: platform.ToggleFullscreen(); break;
-            default: break;
+            case ScriptAction::Kind::Fullscreen:
+                platform.ToggleFullscreen();
+                break;
+            default:
+                break;
         }
     }
 }
@@ -140,7 +155,8 @@ void GameApp::RunAfterRender(int frame) {
         std::string error;
         if (action.kind == ScriptAction::Kind::Screenshot && !WriteScreenshot(action.file, &error))
             std::cerr << error << '\n';
-        if (action.kind == ScriptAction::Kind::Dump && !WriteDump(action.file, &error)) std::cerr << error << '\n';
+        if (action.kind == ScriptAction::Kind::Dump && !WriteDump(action.file, &error))
+            std::cerr << error << '\n';
     }
 }
 
@@ -171,7 +187,7 @@ bool GameApp::Frame(rt::Platform& platform, bool render) {
             frame_ = rt::Image(mapping_.width, mapping_.height);
         renderer_.Render(*scene_, *camera, mapping_.pixelsPerUnit, frame_);
         platform.Present(frame_);
-        if (scene_->GetInput().GetKeyDown(rt::Key::F12)) platform.Notify(KeepScreenshot());
+        if (scene_->GetInput().GetKeyDown(rt::Key::F12)) ReportScreenshot(platform);
     }
     RunAfterRender(frameNumber_);
     return !scene_->QuitRequested();
@@ -195,7 +211,7 @@ int GameApp::Run(rt::Platform& platform, std::optional<int> frameLimit) {
 }
 
 // Into the screenshots folder beside the saves, named by the time, never over an earlier one.
-std::string GameApp::KeepScreenshot() const {
+std::optional<std::string> GameApp::KeepScreenshot(std::string* error) const {
     const std::filesystem::path folder = std::filesystem::path(options_.userDir) / "screenshots";
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
@@ -207,9 +223,20 @@ std::string GameApp::KeepScreenshot() const {
     std::filesystem::path file = folder / (std::string(stamp) + ".png");
     for (int n = 2; std::filesystem::exists(file, ignored); ++n)
         file = folder / (std::string(stamp) + "-" + std::to_string(n) + ".png");
+    if (!WriteScreenshot(file.string(), error)) return std::nullopt;
+    return file.string();
+}
+
+void GameApp::ReportScreenshot(rt::Platform& platform) const {
     std::string error;
-    if (!WriteScreenshot(file.string(), &error)) return "Screenshot not saved: " + error;
-    return "Screenshot saved to " + file.string();
+    const std::optional<std::string> file = KeepScreenshot(&error);
+    if (!file) {
+        platform.Notify("Screenshot not saved: " + error);
+        ConsoleNotice::Show("SCREENSHOT NOT SAVED", error);
+        return;
+    }
+    platform.Notify("Screenshot saved to " + *file);
+    ConsoleNotice::Show("SCREENSHOT SAVED TO", ConsoleNotice::FoldPath(HomeAsTilde(*file), kNoticeColumns));
 }
 
 bool GameApp::WriteScreenshot(const std::string& file, std::string* error) const {
@@ -218,6 +245,7 @@ bool GameApp::WriteScreenshot(const std::string& file, std::string* error) const
 
 bool GameApp::WriteDump(const std::string& file, std::string* error) const {
     const std::string text = DumpScreen(*scene_, mapping_).dump(2) + "\n";
-    if (rt::PersistentFiles::WriteAtomically(file, std::vector<uint8_t>(text.begin(), text.end()), error)) return true;
+    if (rt::PersistentFiles::WriteAtomically(file, std::vector<uint8_t>(text.begin(), text.end()), error))
+        return true;
     return false;
 }

@@ -54,13 +54,15 @@ public:
     // Scripted input: the --press list and the --script file.
     std::optional<std::string> AddScript(const std::string& pressList, const std::string& scriptFile);
     bool WriteScreenshot(const std::string& file, std::string* error) const;
-    // The frame as a new PNG in the screenshots folder of the user's data; says where, or why not.
-    std::string KeepScreenshot() const;
+    // The frame as a new PNG in the screenshots folder of the user's data: the file, or none and why not.
+    std::optional<std::string> KeepScreenshot(std::string* error) const;
     bool WriteDump(const std::string& file, std::string* error) const;
 
 private:
     void RunScript(int frame, rt::FrameMapping& mapping, rt::Platform& platform);
     void RunAfterRender(int frame);
+    // Keeps a screenshot and tells the player where it went: on the console, and through the platform.
+    void ReportScreenshot(rt::Platform& platform) const;
     rt::FrameMapping CurrentMapping(rt::Platform& platform, const rt::Camera& camera) const;
 
     AppOptions options_;

@@ -6,6 +6,7 @@
 #include "game/combat/strategy.h"
 #include "game/combat/strategy_better_move.h"
 #include "game/console/camera_scaler.h"
+#include "game/console/console_notice.h"
 #include "game/console/key_help_page.h"
 #include "game/console/quit_button.h"
 #include "game/console/quorvik_engine.h"
@@ -31,6 +32,7 @@ void RegisterConsoleComponents(rt::ComponentRegistry& registry) {
     registry.Register<SpriteButton>("SpriteButton");
     registry.Register<QuitButton>("QuitButton");
     registry.Register<KeyHelpPage>("KeyHelpPage");
+    registry.Register<ConsoleNotice>("ConsoleNotice");
     registry.Register<ScanlineTransparencyButton>("ScanlineTransparencyButton");
     registry.Register<CameraScaler>("CameraScaler");
     registry.Register<TextWithShadow>("TextWithShadow");

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
 #include "e2e/game_run.h"
 #include "runtime/graphics/png_io.h"
 
@@ -75,6 +80,65 @@ TEST(ConsoleE2E, TheScanlineSwitchIsRememberedAcrossRuns) {
     ASSERT_EQ(game.Run("--script " + game.Path("script.txt").string()), 0) << game.Output();
     EXPECT_NE(game.Read("user/preferences.json").find("\"ScanlineTransparency\": 1"), std::string::npos)
         << game.Read("user/preferences.json");
+}
+
+// F12 keeps the frame in the screenshots folder and says so on the console for a few seconds.
+TEST(ConsoleE2E, F12TellsOnTheConsoleWhereTheScreenshotWent) {
+    GameRun game;
+    const std::string shown = game.Path("shown.json").string(), gone = game.Path("gone.json").string();
+    game.Write("script.txt", "wait 2\nkey f12\nwait 2\ndump " + shown + "\nscreenshot " +
+                                 game.Path("with_notice.png").string() + "\nkey f12\nwait 300\ndump " + gone +
+                                 "\n");
+    // The player's home is this run's folder, so the notice writes the user folder short.
+    const char* home = std::getenv("HOME");
+    const std::string realHome = home ? home : "";
+    setenv("HOME", game.Path("").c_str(), 1);
+    const int exitCode = game.Run("--script " + game.Path("script.txt").string());
+    setenv("HOME", realHome.c_str(), 1);
+    ASSERT_EQ(exitCode, 0) << game.Output();
+
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(game.Path("user/screenshots")))
+        kept.push_back(entry.path());
+    // In the order taken: by the second in the name, then a second one within that second ("-2").
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.string().size(), a.string()) < std::pair(b.string().size(), b.string());
+    });
+    ASSERT_EQ(kept.size(), 2u);
+    const auto dump = game.Dump("shown.json");
+    EXPECT_EQ(Text(dump, "/Console/Notice/Panel/Title"), "SCREENSHOT SAVED TO");
+    std::string where = Text(dump, "/Console/Notice/Panel/Text");
+    EXPECT_NE(where.find('\n'), std::string::npos) << where;  // a long path folds at its slashes
+    where.erase(std::remove(where.begin(), where.end(), '\n'), where.end());
+    EXPECT_EQ(where, "~/user/screenshots/" + kept[0].filename().string());
+    EXPECT_NE(game.Output().find("Screenshot saved to " + kept[0].string()), std::string::npos)
+        << game.Output();
+    EXPECT_EQ(Text(game.Dump("gone.json"), "/Console/Notice/Panel/Title"), "");
+
+    // The second screenshot shows the game, not the first one's notice (which a plain screenshot does).
+    auto first = rt::LoadPng(kept[0].string()), second = rt::LoadPng(kept[1].string()),
+         noticed = rt::LoadPng(game.Path("with_notice.png").string());
+    ASSERT_TRUE(first.Ok() && second.Ok() && noticed.Ok());
+    // The notice's rows at the foot of the display, 3.3 units below the console's centre (the camera's is 3).
+    auto differences = [&](const rt::Image& a, const rt::Image& b) {
+        int count = 0;
+        for (int y = 512 + 4; y < 512 + 64; ++y)
+            for (int x = 40; x < 536; ++x) count += !(a.At(x, y) == b.At(x, y));
+        return count;
+    };
+    EXPECT_EQ(differences(*second.image, *first.image), 0);
+    EXPECT_GT(differences(*noticed.image, *first.image), 1000);
+}
+
+TEST(ConsoleE2E, F12SaysWhyAScreenshotCouldNotBeKept) {
+    GameRun game;
+    game.Write("user/screenshots", "a file where the folder should be");
+    game.Write("script.txt", "key f12\nwait 1\ndump " + game.Path("out.json").string() + "\n");
+    ASSERT_EQ(game.Run("--script " + game.Path("script.txt").string()), 0) << game.Output();
+    const auto dump = game.Dump("out.json");
+    EXPECT_EQ(Text(dump, "/Console/Notice/Panel/Title"), "SCREENSHOT NOT SAVED");
+    EXPECT_NE(Text(dump, "/Console/Notice/Panel/Text"), "");
+    EXPECT_NE(game.Output().find("Screenshot not saved: "), std::string::npos) << game.Output();
 }
 
 TEST(ConsoleE2E, ContentMistakesStopStartUpNamingFileAndObject) {

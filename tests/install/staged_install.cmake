@@ -13,19 +13,13 @@ set(id org.quorvik.Quorvik)
 foreach(file IN ITEMS games/quorvik share/games/quorvik/palette.json share/games/quorvik/scene.json
                       share/applications/${id}.desktop share/metainfo/${id}.metainfo.xml
                       share/icons/hicolor/16x16/apps/${id}.png share/icons/hicolor/256x256/apps/${id}.png
-                      share/man/man6/quorvik.6.gz share/doc/quorvik/copyright share/doc/quorvik/changelog.gz)
+                      share/man/man6/quorvik.6.gz share/doc/quorvik/copyright share/doc/quorvik/changelog.Debian.gz)
   if(NOT EXISTS ${STAGE}/usr/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
 
-function(must_pass)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "failed (${rc}): ${ARGN}\n${out}${err}")
-  endif()
-  set(output "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/must_pass.cmake)
 
 must_pass(${DESKTOP_FILE_VALIDATE} ${STAGE}/usr/share/applications/${id}.desktop)
 must_pass(${APPSTREAMCLI} validate --no-net ${STAGE}/usr/share/metainfo/${id}.metainfo.xml)

@@ -154,6 +154,72 @@ TEST_F(EventButtonsTest, AStickHeldOverTheThresholdPressesOnce) {
     EXPECT_EQ(clicks, std::vector<int>{5});
 }
 
+// A controller SDL itself reports, plugged in and pulled out while the game runs: a virtual one,
+// so no device is needed.
+class HotPlugTest : public EventButtonsTest {
+protected:
+    void SetUp() override {
+        EventButtonsTest::SetUp();
+        ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    }
+    void TearDown() override {
+        SDL_Quit();
+        EventButtonsTest::TearDown();
+    }
+
+    // One frame of whatever SDL has to say, through the translation.
+    std::vector<int> Frame() {
+        clicks.clear();
+        scene.GetInput().BeginFrame();
+        SDL_GameControllerUpdate();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) translator.Translate(event, scene.GetInput());
+        scene.Tick(1.0f / 60);
+        return clicks;
+    }
+    std::vector<int> Press(SDL_Joystick* stick, SDL_GameControllerButton button) {
+        SDL_JoystickSetVirtualButton(stick, button, 1);
+        std::vector<int> pressed = Frame();
+        SDL_JoystickSetVirtualButton(stick, button, 0);
+        const std::vector<int> released = Frame();
+        pressed.insert(pressed.end(), released.begin(), released.end());
+        return pressed;
+    }
+};
+
+TEST_F(HotPlugTest, AControllerPluggedInIsOpenedAndPulledOutIsClosed) {
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device);
+    Frame();
+    EXPECT_EQ(translator.OpenControllers(), 1);
+    SDL_GameController* controller = SDL_GameControllerFromInstanceID(id);
+    ASSERT_NE(controller, nullptr);
+    SDL_Joystick* stick = SDL_GameControllerGetJoystick(controller);
+    EXPECT_EQ(Press(stick, SDL_CONTROLLER_BUTTON_A), std::vector<int>{4});
+    EXPECT_EQ(Press(stick, SDL_CONTROLLER_BUTTON_DPAD_LEFT), std::vector<int>{3});
+
+    // Pulled out with a button held: SDL lets go of the button first, and the device is given back.
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_B, 1);
+    Frame();
+    ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
+    EXPECT_EQ(Frame(), std::vector<int>{8});
+    EXPECT_EQ(translator.OpenControllers(), 0);
+    EXPECT_EQ(SDL_GameControllerFromInstanceID(id), nullptr);
+    EXPECT_FALSE(scene.GetInput().GetKey(rt::Key::PadB));
+
+    // Plugged in again, it works again.
+    const int again = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(again, 0) << SDL_GetError();
+    Frame();
+    EXPECT_EQ(translator.OpenControllers(), 1);
+    controller = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(again));
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(Press(SDL_GameControllerGetJoystick(controller), SDL_CONTROLLER_BUTTON_Y), std::vector<int>{2});
+}
+
 TEST_F(EventButtonsTest, HeldKeysDoNotRepeat) {
     SDL_Event event = EventOf(KeyOf(SDL_SCANCODE_KP_5, SDLK_KP_5), true);
     translator.Translate(event, scene.GetInput());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdl/sdl_input.h"
 
+#include <utility>
+
 namespace {
 constexpr Sint16 kStickPressed = 16384;  // half way
 constexpr Sint16 kStickReleased = 8192;  // back within a quarter
@@ -83,21 +85,56 @@ std::optional<rt::Key> SdlInputTranslator::PadKeyOf(Uint8 controllerButton) {
     }
 }
 
-void SdlInputTranslator::Set(rt::Key key, bool down, rt::Input& keys) {
-    if (Held(key) == down) return;
-    held_[static_cast<size_t>(key)] = down;
+// After SDL_Quit the controllers are already closed, by SDL itself.
+SdlInputTranslator::~SdlInputTranslator() {
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
+    for (auto& [id, pad] : pads_)
+        if (pad.device) SDL_GameControllerClose(pad.device);
+}
+
+int SdlInputTranslator::OpenControllers() const {
+    int open = 0;
+    for (const auto& [id, pad] : pads_) open += pad.device != nullptr;
+    return open;
+}
+
+// Controllers already plugged in when the game starts arrive as device-added events too.
+void SdlInputTranslator::Open(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    SDL_GameController* device = SDL_GameControllerOpen(deviceIndex);
+    if (!device) return;
+    Pad& pad = pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(device))];
+    if (pad.device) {
+        SDL_GameControllerClose(device);  // opened twice: SDL counts, so give the extra back
+        return;
+    }
+    pad.device = device;
+}
+
+// SDL lets go of the buttons and centres the stick of a controller pulled out before it says so.
+void SdlInputTranslator::Close(SDL_JoystickID id) {
+    auto it = pads_.find(id);
+    if (it == pads_.end()) return;
+    if (it->second.device) SDL_GameControllerClose(it->second.device);
+    pads_.erase(it);
+}
+
+void SdlInputTranslator::Set(Pad& pad, rt::Key key, bool down, rt::Input& keys) {
+    const size_t k = static_cast<size_t>(key);
+    if (pad.held.test(k) == down) return;
+    pad.held.set(k, down);
     if (down)
         keys.PressKey(key);
     else
         keys.ReleaseKey(key);
 }
 
-void SdlInputTranslator::Stick(rt::Key negative, rt::Key positive, Sint16 value, rt::Input& keys) {
+void SdlInputTranslator::Stick(Pad& pad, rt::Key negative, rt::Key positive, Sint16 value, rt::Input& keys) {
     const int v = value;
     for (auto [key, sign] : {std::pair{negative, -1}, std::pair{positive, 1}}) {
         const int along = v * sign;
-        if (along >= kStickPressed) Set(key, true, keys);
-        if (along < kStickReleased) Set(key, false, keys);
+        if (along >= kStickPressed) Set(pad, key, true, keys);
+        if (along < kStickReleased) Set(pad, key, false, keys);
     }
 }
 
@@ -113,25 +150,31 @@ bool SdlInputTranslator::Translate(const SDL_Event& event, rt::Input& keys) {
                 keys.PressKey(*key);
             return true;
         }
+        case SDL_CONTROLLERDEVICEADDED:
+            Open(event.cdevice.which);  // a device index
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            Close(event.cdevice.which);  // an instance id
+            return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const auto key = PadKeyOf(event.cbutton.button);
             if (!key) return false;
-            if (event.type == SDL_CONTROLLERBUTTONDOWN)
-                keys.PressKey(*key);
-            else
-                keys.ReleaseKey(*key);
+            Set(pads_[event.cbutton.which], *key, event.type == SDL_CONTROLLERBUTTONDOWN, keys);
             return true;
         }
-        case SDL_CONTROLLERAXISMOTION:
-            // The stick keeps its own record of the directions it holds, so each push is one press.
+        case SDL_CONTROLLERAXISMOTION: {
+            // Each controller keeps its own record of the directions its stick holds, so each push is one
+            // press.
+            Pad& pad = pads_[event.caxis.which];
             if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
-                Stick(rt::Key::PadLeft, rt::Key::PadRight, event.caxis.value, keys);
+                Stick(pad, rt::Key::PadLeft, rt::Key::PadRight, event.caxis.value, keys);
             else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
-                Stick(rt::Key::PadUp, rt::Key::PadDown, event.caxis.value, keys);
+                Stick(pad, rt::Key::PadUp, rt::Key::PadDown, event.caxis.value, keys);
             else
                 return false;
             return true;
+        }
         default:
             return false;
     }

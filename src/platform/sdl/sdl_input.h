@@ -3,25 +3,42 @@
 
 #include <SDL.h>
 
+#include <bitset>
+#include <map>
 #include <optional>
 
 #include "runtime/input/input.h"
 
-// Turns SDL's keyboard and game-controller events into the runtime's keys. The left stick counts
-// as the D-pad once pushed past half way, and lets go when it comes back inside a quarter, so a
-// stick resting near the threshold does not chatter.
+// Turns SDL's keyboard and game-controller events into the runtime's keys, and opens and closes the
+// controllers as they are plugged in and pulled out. The left stick counts as the D-pad once pushed
+// past half way, and lets go when it comes back inside a quarter, so a stick resting near the
+// threshold does not chatter.
 class SdlInputTranslator {
 public:
+    SdlInputTranslator() = default;
+    SdlInputTranslator(const SdlInputTranslator&) = delete;
+    SdlInputTranslator& operator=(const SdlInputTranslator&) = delete;
+    ~SdlInputTranslator();
+
     // Feeds one event to `keys`; returns true when the event was a key or controller event it used.
     bool Translate(const SDL_Event& event, rt::Input& keys);
+    // The controllers plugged in and open.
+    int OpenControllers() const;
 
     static std::optional<rt::Key> KeyOf(const SDL_Keysym& keysym);
     static std::optional<rt::Key> PadKeyOf(Uint8 controllerButton);
 
 private:
-    void Stick(rt::Key negative, rt::Key positive, Sint16 value, rt::Input& keys);
-    bool Held(rt::Key key) const { return held_[static_cast<size_t>(key)]; }
-    void Set(rt::Key key, bool down, rt::Input& keys);
+    // One controller: the device while it is open, and the keys its buttons and stick hold down.
+    struct Pad {
+        SDL_GameController* device = nullptr;
+        std::bitset<static_cast<size_t>(rt::Key::Count)> held;
+    };
 
-    bool held_[static_cast<size_t>(rt::Key::Count)] = {};  // directions the stick holds down
+    void Open(int deviceIndex);
+    void Close(SDL_JoystickID id);
+    void Stick(Pad& pad, rt::Key negative, rt::Key positive, Sint16 value, rt::Input& keys);
+    static void Set(Pad& pad, rt::Key key, bool down, rt::Input& keys);
+
+    std::map<SDL_JoystickID, Pad> pads_;
 };

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "platform/sdl/sdl_input.h"
 #include "runtime/audio/mixer.h"
@@ -38,7 +37,6 @@ struct SdlPlatform::State {
     Uint64 lastTicks = 0;
     SDL_AudioDeviceID audioDevice = 0;
     SdlInputTranslator translator;
-    std::map<SDL_JoystickID, SDL_GameController*> controllers;
     WindowPlacement windowed;  // the last place and size out of fullscreen
     std::string title;
     Uint32 noticeEnds = 0;  // when the window title goes back to the game's name; 0: showing it
@@ -70,14 +68,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::string& title, int f
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     state->lastTicks = SDL_GetPerformanceCounter();
-    // Controllers already plugged in arrive as device-added events too.
     return std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(state)));
 }
 
 SdlPlatform::SdlPlatform(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 SdlPlatform::~SdlPlatform() {
-    for (auto& [id, controller] : state_->controllers) SDL_GameControllerClose(controller);
     if (state_->audioDevice) SDL_CloseAudioDevice(state_->audioDevice);
     if (state_->texture) SDL_DestroyTexture(state_->texture);
     SDL_DestroyRenderer(state_->renderer);
@@ -138,25 +134,6 @@ WindowPlacement SdlPlatform::Placement() const {
     WindowPlacement placement = state_->windowed;
     placement.fullscreen = IsFullscreen();
     return placement;
-}
-
-void SdlPlatform::OpenController(int deviceIndex) {
-    if (!SDL_IsGameController(deviceIndex)) return;
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
-    if (!controller) return;
-    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    if (state_->controllers.count(id)) {
-        SDL_GameControllerClose(controller);  // opened twice: SDL counts, so give the extra back
-        return;
-    }
-    state_->controllers[id] = controller;
-}
-
-void SdlPlatform::CloseController(int instanceId) {
-    auto it = state_->controllers.find(instanceId);
-    if (it == state_->controllers.end()) return;
-    SDL_GameControllerClose(it->second);
-    state_->controllers.erase(it);
 }
 
 bool SdlPlatform::ToFramePixel(int windowX, int windowY, rt::Vec2* frame) const {
@@ -238,12 +215,6 @@ bool SdlPlatform::PollEvents(rt::FrameInput& input) {
                 state_->translator.Translate(event, input.scene.GetInput());
                 break;
             }
-            case SDL_CONTROLLERDEVICEADDED:
-                OpenController(event.cdevice.which);
-                break;
-            case SDL_CONTROLLERDEVICEREMOVED:
-                CloseController(event.cdevice.which);
-                break;
             case SDL_WINDOWEVENT:
                 HandleWindowEvent(event.window, input);
                 break;

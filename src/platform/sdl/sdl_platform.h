@@ -40,8 +40,6 @@ private:
     explicit SdlPlatform(std::unique_ptr<State> state);
     bool IsFullscreen() const;
     void RememberWindow();
-    void OpenController(int deviceIndex);
-    void CloseController(int instanceId);
     bool ToFramePixel(int windowX, int windowY, rt::Vec2* frame) const;
     void HandleWindowEvent(const SDL_WindowEvent& event, rt::FrameInput& input);
     void HandlePointer(const SDL_Event& event, rt::FrameInput& input);
