@@ -97,7 +97,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Press(4));
         ASSERT_EQ(StateOf("Leszek"), State::talked);
         ASSERT_NO_FATAL_FAILURE(Visit(Country("Axe stump"), T::ButtonExplore));
-        ASSERT_NO_FATAL_FAILURE(Presses("4 2 0 6"));
+        ASSERT_NO_FATAL_FAILURE(TakeWhatIsGiven());
         ASSERT_NO_FATAL_FAILURE(Settle());
         ASSERT_EQ(Carries("Woodcutter's Axe"), 1);
         ASSERT_NO_FATAL_FAILURE(FightAt(Country("Zivan")));
@@ -189,7 +189,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(TravelTo(Town("Hall guard")));
         ASSERT_NO_FATAL_FAILURE(Press(4));
         ASSERT_NO_FATAL_FAILURE(Visit(Town("Alnwick's chest"), "Open"));
-        ASSERT_NO_FATAL_FAILURE(Presses("4 2 0 6"));
+        ASSERT_NO_FATAL_FAILURE(TakeWhatIsGiven());
         ASSERT_NO_FATAL_FAILURE(Settle());
         EXPECT_EQ(Carries("Amulet of Warding"), 1);
         ASSERT_NO_FATAL_FAILURE(Visit(Town("Umbert"), T::ButtonTalk));
@@ -273,13 +273,13 @@ protected:
         ASSERT_TRUE(lastFightWon) << "Rorric's skeletons won";
         ASSERT_NO_FATAL_FAILURE(Press(4));
         ASSERT_EQ(View(), "EncounterRorric");
-        ASSERT_NO_FATAL_FAILURE(Presses("4 2 0 6"));
+        ASSERT_NO_FATAL_FAILURE(TakeWhatIsGiven());
         keepSpoils = false;
         ASSERT_NO_FATAL_FAILURE(Settle());
         EXPECT_EQ(StateOf("Rorric"), State::done);
         Shot("play_8_rorric");
         ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Coast/Islet chest", "Open"));
-        ASSERT_NO_FATAL_FAILURE(Presses("4 6"));
+        ASSERT_NO_FATAL_FAILURE(TakeWhatIsGiven());
         ASSERT_NO_FATAL_FAILURE(Settle());
         EXPECT_FALSE(dynamic_cast<rt::Component*>(Quest("Islet chest"))->Object().ActiveSelf());
         Shot("play_8_islet");
@@ -326,9 +326,24 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Settle());
         Shot("play_8_shack");
     }
-    // On the give screen opened from a person: the item, Give, and Back.
+    // On the give screen opened from a person: the member who carries the item, the item, Give,
+    // and Back.
     void GiveFromPack(const std::string& itemName) {
-        ASSERT_NO_FATAL_FAILURE(SelectCarried(itemName));
+        ASSERT_EQ(View(), "InventoryView");
+        InventoryView& view = *InventoryView::instance;
+        const auto selected = [&] { return view.characters.at(static_cast<size_t>(view.selectedCharacter)); };
+        const auto carries = [&] {
+            const Character* holder = selected();
+            return holder && std::any_of(holder->inventory.begin(), holder->inventory.end(),
+                                         [&](const Item* i) { return i->itemName == itemName; });
+        };
+        for (int member = 0; member < 3 && !carries(); ++member) ASSERT_NO_FATAL_FAILURE(Press(3));
+        ASSERT_TRUE(carries()) << itemName;
+        const Character& holder = *selected();
+        for (size_t k = 0; k < holder.inventory.size() &&
+                           holder.inventory[static_cast<size_t>(view.selectedItemId)]->itemName != itemName;
+             ++k)
+            ASSERT_NO_FATAL_FAILURE(Press(7));
         ASSERT_NO_FATAL_FAILURE(Press(2));
         ASSERT_EQ(View(), "SelectTargetView");
         ASSERT_EQ(Labels()[0], T::ButtonGive);

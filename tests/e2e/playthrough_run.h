@@ -88,19 +88,29 @@ protected:
         }
         return true;
     }
-    // Each spoil to the first member while the pack has room to spare for what the stories hand over;
-    // the spoils pay for the journey once sold.
+    // Each spoil of the way to the first member while the pack has room to spare for what the stories
+    // hand over; the spoils pay for the journey once sold.
     void TakeTheSpoils() {
         const std::vector<Item*>& pile = InventoryView::instance->emptyCharacterForDrop->inventory;
         for (int tries = 0; tries < 24 && !pile.empty() && (keepSpoils || RoomToSpare()); ++tries) {
             const size_t before = pile.size();
             Press(2);
+            // A story's spoil goes to whoever has room, the first member first.
+            for (int member = 0; member < 2 && keepSpoils && Labels()[0].empty(); ++member) Press(3);
             if (Labels()[0].empty()) break;
             Press(0);
             if (pile.size() == before) break;
         }
         if (View() == "SelectTargetView") Press(8);
         Press(6);
+    }
+    // OK on what a story hands over, and all of it into the packs.
+    void TakeWhatIsGiven() {
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_EQ(View(), "InventoryView");
+        keepSpoils = true;
+        TakeTheSpoils();
+        keepSpoils = false;
     }
     static constexpr size_t kRoomForTheStories = 6;
     static bool RoomToSpare() {
@@ -133,12 +143,52 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Press(6));
         ASSERT_NO_FATAL_FAILURE(Settle());
     }
+    // One act of a member's turn: a blow or a shot at the monster the cursor starts on, else a step
+    // along a shortest way round the rocks to a monster, else Pass.
+    void Act() {
+        const std::vector<std::string> labels = Labels();
+        if (labels[0] == T::ButtonAttack || labels[0] == T::ButtonFire) {
+            ASSERT_NO_FATAL_FAILURE(Press(0));
+            if (Labels()[0] == T::ButtonTarget) return Press(0);
+            ASSERT_NO_FATAL_FAILURE(Press(6));  // Cancel: nothing to hit from here
+        }
+        const int arrow = StepTowardsTheMonsters(*CombatView::selectedCombatant());
+        if (arrow >= 0 && !Labels()[static_cast<size_t>(arrow)].empty()) return Press(arrow);
+        ASSERT_EQ(Labels()[6], T::ButtonPass);
+        Press(6);
+    }
+    static int StepTowardsTheMonsters(Combatant& member) {
+        std::set<std::pair<int, int>> besideAMonster;
+        for (Combatant* c : CombatView::combatants) {
+            if (c->isPlayer() || c->hpActual <= 0) continue;
+            const GridPos at = CombatView::GetMapPosition(c);
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) besideAMonster.insert({at.x + dx, at.y + dy});
+        }
+        const GridPos from = CombatView::GetMapPosition(&member);
+        const std::pair<int, GridPos> arrows[] = {{1, {0, 1}}, {3, {-1, 0}}, {5, {1, 0}}, {7, {0, -1}}};
+        std::map<std::pair<int, int>, int> firstArrow{{{from.x, from.y}, -1}};
+        std::deque<GridPos> queue{from};
+        while (!queue.empty()) {
+            const GridPos at = queue.front();
+            queue.pop_front();
+            if (besideAMonster.count({at.x, at.y})) return firstArrow.at({at.x, at.y});
+            for (const auto& [button, step] : arrows) {
+                const GridPos next{at.x + step.x, at.y + step.y};
+                if (firstArrow.count({next.x, next.y}) || !CombatView::IsEmpty(next)) continue;
+                const int first = firstArrow.at({at.x, at.y});
+                firstArrow[{next.x, next.y}] = first < 0 ? button : first;
+                queue.push_back(next);
+            }
+        }
+        return -1;
+    }
     // A battle fought on the keypad to its end, won or lost.
     void Fight() {
         ++tally.fights;
         ASSERT_NO_FATAL_FAILURE(PlayOut());
         for (int act = 0; act < kMostActsPerBattle && BattleOn(); ++act) {
-            ASSERT_NO_FATAL_FAILURE(TakeTurn());
+            ASSERT_NO_FATAL_FAILURE(Act());
             ASSERT_NO_FATAL_FAILURE(PlayOut());
         }
         ASSERT_FALSE(BattleOn()) << "a battle did not end in " << kMostActsPerBattle << " acts";
