@@ -121,9 +121,16 @@ protected:
         ASSERT_EQ(StateOf("Alnwick"), State::accepted);
         ASSERT_NO_FATAL_FAILURE(Visit(Town("Sveta"), T::ButtonTalk));
         ASSERT_NO_FATAL_FAILURE(Press(4));
-        ASSERT_GE(Party::instance->gold, 100) << "Karl wants paying";
-        ASSERT_NO_FATAL_FAILURE(Visit(Town("Karl"), T::ButtonTalk));
-        ASSERT_NO_FATAL_FAILURE(Press(0));
+        // Karl wants paying; a party beaten on its way back to him with the fare tries again.
+        const rt::Cell islet = CellOf("/Town quests/Markers/Islet shore");
+        for (int attempt = 0; attempt < 4 && PartyCell() != islet; ++attempt) {
+            ASSERT_NO_FATAL_FAILURE(EarnTo(110, kWildsWest, kWildsEast));
+            ASSERT_NO_FATAL_FAILURE(Visit(Town("Karl"), T::ButtonTalk));
+            ASSERT_NO_FATAL_FAILURE(Press(Party::instance->gold >= 100 ? 0 : 4));
+            for (int close = 0; close < 3 && View() != "ExplorationView"; ++close)
+                ASSERT_NO_FATAL_FAILURE(Press(4));
+        }
+        ASSERT_EQ(PartyCell(), islet);
         ASSERT_NO_FATAL_FAILURE(Visit(Town("Old oak"), T::ButtonExplore));
         ASSERT_NO_FATAL_FAILURE(Press(0));
         ASSERT_EQ(Carries("Silver Acorn"), 1);
@@ -263,7 +270,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Press(4));
         ASSERT_EQ(StateOf("Telescope"), State::talked);
         ASSERT_NO_FATAL_FAILURE(Settle());
-        ASSERT_GE(Party::instance->gold, 15) << "the smack wants paying";
+        ASSERT_NO_FATAL_FAILURE(EarnTo(15, kWildsWest, kWildsEast));  // the smack wants paying
         ASSERT_NO_FATAL_FAILURE(CharterTheSmack());
         ASSERT_NO_FATAL_FAILURE(TravelTo("/Far quests/Coast/Rorric"));
         ASSERT_EQ(View(), "EncounterRorric");

@@ -34,6 +34,8 @@ protected:
     // Steps a walk may take before it counts as lost; a fight on the way costs a new plan, no more.
     static constexpr int kMostSteps = 4000;
     static constexpr int kMostActsPerBattle = 600;
+    // A green party may be beaten and woken at the inn a few times before it reaches its goal.
+    static constexpr int kMostSetOuts = 12;
 
     struct Tally {
         int fights = 0, won = 0, lost = 0, steps = 0, levels = 0, blessings = 0;
@@ -341,7 +343,7 @@ protected:
     void Reach(const rt::Cell& goal) {
         Map* const map = MapAt(goal);
         ASSERT_NE(map, nullptr) << goal.x << "," << goal.y << " is on no map";
-        for (int setOut = 0; setOut < 4 && PartyCell() != goal; ++setOut) {
+        for (int setOut = 0; setOut < kMostSetOuts && PartyCell() != goal; ++setOut) {
             for (const Door& door : Route(map)) {
                 if (MapAt(door.at) != MapManager::currentMap) break;  // beaten on the way
                 ASSERT_NO_FATAL_FAILURE(Travel(door.at));
