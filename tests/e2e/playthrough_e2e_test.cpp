@@ -336,21 +336,7 @@ protected:
     // On the give screen opened from a person: the member who carries the item, the item, Give,
     // and Back.
     void GiveFromPack(const std::string& itemName) {
-        ASSERT_EQ(View(), "InventoryView");
-        InventoryView& view = *InventoryView::instance;
-        const auto selected = [&] { return view.characters.at(static_cast<size_t>(view.selectedCharacter)); };
-        const auto carries = [&] {
-            const Character* holder = selected();
-            return holder && std::any_of(holder->inventory.begin(), holder->inventory.end(),
-                                         [&](const Item* i) { return i->itemName == itemName; });
-        };
-        for (int member = 0; member < 3 && !carries(); ++member) ASSERT_NO_FATAL_FAILURE(Press(3));
-        ASSERT_TRUE(carries()) << itemName;
-        const Character& holder = *selected();
-        for (size_t k = 0; k < holder.inventory.size() &&
-                           holder.inventory[static_cast<size_t>(view.selectedItemId)]->itemName != itemName;
-             ++k)
-            ASSERT_NO_FATAL_FAILURE(Press(7));
+        ASSERT_NO_FATAL_FAILURE(SelectCarried(itemName));
         ASSERT_NO_FATAL_FAILURE(Press(2));
         ASSERT_EQ(View(), "SelectTargetView");
         ASSERT_EQ(Labels()[0], T::ButtonGive);

@@ -205,19 +205,6 @@ protected:
         lastFightWon = VictoryView::instance->won;
     }
 
-    // Cells a walk keeps off: every shown encounter that would open on stepping there, and every
-    // hurting area; the maps' own areas, which only notice the party arriving, are no obstacle.
-    std::set<std::pair<int, int>> Blocked() const {
-        std::set<std::pair<int, int>> cells;
-        for (rt::TriggerArea* trigger :
-             app->GetScene().Root().GetComponentsInChildren<rt::TriggerArea>(false)) {
-            if (!InTheWay(trigger->Object()) || trigger->Object().GetComponent<Map>()) continue;
-            const rt::TriggerBox box = trigger->WorldBox();
-            for (int x = static_cast<int>(std::floor(box.minX)); x < box.maxX; ++x)
-                for (int y = static_cast<int>(std::floor(box.minY)); y < box.maxY; ++y) cells.insert({x, y});
-        }
-        return cells;
-    }
     // The presses of a shortest way on this map to `goal`: over land round every encounter but the
     // goal's where there is a way round (a bark on a bridge is crossed, at a price), and over water
     // aboard a chartered ship, boarded where it lies and left at any shore; none when there is no way.
@@ -228,7 +215,7 @@ protected:
             bool aboard;
             auto operator<=>(const Place&) const = default;
         };
-        const std::set<std::pair<int, int>> blocked = Blocked();
+        const std::set<std::pair<int, int>> blocked = Occupied();
         const rt::Cell from = PartyCell();
         const Place start{from.x, from.y, Party::instance->ship != nullptr};
         const std::pair<int, std::pair<int, int>> arrows[] = {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
@@ -23,6 +24,7 @@
 #include "game/rules/character.h"
 #include "game/rules/items/item.h"
 #include "game/views/inventory_view.h"
+#include "game/world/map.h"
 #include "game/world/map_manager.h"
 #include "game/world/quick_start.h"
 #include "platform/headless/headless_platform.h"
@@ -66,9 +68,10 @@ protected:
         return object ? CellOf(object->WorldPosition()) : rt::Cell{};
     }
 
-    // An encounter that would open on the way, or an area that would hurt.
+    // An encounter that would open on the way, or an area that would hurt; a map's own area, which
+    // only notices the party arriving, is none.
     static bool InTheWay(const rt::SceneObject& object) {
-        if (object.GetComponent<Party>()) return false;
+        if (object.GetComponent<Party>() || object.GetComponent<Map>()) return false;
         IEncounter* encounter = object.GetComponent<IEncounter>();
         return !encounter || encounter->IsImmediate();
     }
@@ -138,12 +141,21 @@ protected:
         Shot(prefix + "victory");
         ASSERT_NO_FATAL_FAILURE(Press(4));
     }
-    // In the inventory, moves the selection of the first member onto the item of that name.
+    // In the inventory, moves the selection onto the member who carries the item of that name, the
+    // first member first, and onto the item.
     void SelectCarried(const std::string& itemName) {
         ASSERT_EQ(View(), "InventoryView");
-        const Character& first = *Party::instance->characters[0];
-        for (size_t k = 0; k < first.inventory.size(); ++k) {
-            if (first.inventory[InventoryView::instance->selectedItemId]->itemName == itemName) return;
+        InventoryView& view = *InventoryView::instance;
+        const auto holder = [&] { return view.characters.at(static_cast<size_t>(view.selectedCharacter)); };
+        const auto carries = [&] {
+            const auto& pack = holder()->inventory;
+            return std::any_of(pack.begin(), pack.end(),
+                               [&](const Item* i) { return i->itemName == itemName; });
+        };
+        for (int member = 0; member < 3 && !carries(); ++member) ASSERT_NO_FATAL_FAILURE(Press(3));
+        const Character& carrier = *holder();
+        for (size_t k = 0; k < carrier.inventory.size(); ++k) {
+            if (carrier.inventory[static_cast<size_t>(view.selectedItemId)]->itemName == itemName) return;
             ASSERT_NO_FATAL_FAILURE(Press(7));
         }
         FAIL() << itemName << " is not carried";
