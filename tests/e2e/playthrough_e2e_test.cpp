@@ -291,6 +291,31 @@ protected:
         EXPECT_FALSE(dynamic_cast<rt::Component*>(Quest("Islet chest"))->Object().ActiveSelf());
         Shot("play_8_islet");
     }
+    // Mladen by his stone wants into the old keep: the keep's steward tells of the old lord's falcon,
+    // the falconer in the hamlet knows her again, and Mladen moves in with Kamilia.
+    void MladensKeep() {
+        ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Coast/Mladen", T::ButtonExplore));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_NO_FATAL_FAILURE(Press(0));
+        ASSERT_EQ(StateOf("Mladen"), State::accepted);
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Coast/Steward", T::ButtonTalk));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_EQ(StateOf("Mladen"), State::found);
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Coast/Falconer", T::ButtonTalk));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_EQ(StateOf("Mladen"), State::rescued);
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Coast/Mladen", T::ButtonTalk));
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        EXPECT_EQ(StateOf("Mladen"), State::active);
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Coast/Mladen", T::ButtonTalk));
+        Shot("play_8_mladen");
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+    }
     // Under the mountain by the cave mouth and out again by the tunnel.
     void UnderTheMountain() {
         // Niklos's stall on the way, whose prices follow who walks in.
@@ -372,6 +397,7 @@ TEST_F(Playthrough, FromTheTitleToTheEpilogueEveryQuestFinished) {
     Report();
     ASSERT_NO_FATAL_FAILURE(EarnTo(120, kWildsWest, kWildsEast));
     ASSERT_NO_FATAL_FAILURE(TheIsles());
+    ASSERT_NO_FATAL_FAILURE(MladensKeep());
     ASSERT_NO_FATAL_FAILURE(UnderTheMountain());
     ASSERT_NO_FATAL_FAILURE(VeselinsNinetyDays());
     Report();
