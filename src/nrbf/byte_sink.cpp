@@ -4,11 +4,6 @@
 namespace nrbf {
 namespace {
 
-bool IsTypedKind(RecordType kind) {
-    return kind == RecordType::kClassWithMembersAndTypes ||
-           kind == RecordType::kSystemClassWithMembersAndTypes;
-}
-
 bool HasLibrary(RecordType kind) {
     return kind == RecordType::kClassWithMembersAndTypes || kind == RecordType::kClassWithMembers;
 }

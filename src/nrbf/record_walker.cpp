@@ -11,11 +11,6 @@ using detail::Fail;
 
 constexpr int kMaxDepth = 64;
 
-bool IsTypedKind(RecordType kind) {
-    return kind == RecordType::kClassWithMembersAndTypes ||
-           kind == RecordType::kSystemClassWithMembersAndTypes;
-}
-
 bool IsValid(PrimitiveType type) { return IsValuePrimitive(static_cast<uint8_t>(type)); }
 
 [[noreturn]] void Bad(const std::string& message) { Fail(ErrorCode::kBadGraph, message); }

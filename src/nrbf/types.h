@@ -29,6 +29,12 @@ enum class RecordType : uint8_t {
     kArraySingleString = 17,
 };
 
+// The class records that carry their members' wire types.
+constexpr bool IsTypedKind(RecordType kind) {
+    return kind == RecordType::kClassWithMembersAndTypes ||
+           kind == RecordType::kSystemClassWithMembersAndTypes;
+}
+
 enum class BinaryType : uint8_t {
     kPrimitive = 0,
     kString = 1,

@@ -104,8 +104,7 @@ std::string SceneObject::Path() const {
 
 // Recursive, as the scene loader keeps trees shallow.
 Transform2D SceneObject::WorldTransform() const {
-    const Transform2D local = Transform2D::Local(localPosition, localScale, quarterTurns);
-    return parent_ ? parent_->WorldTransform().Then(local) : local;
+    return parent_ ? parent_->WorldTransform().Then(LocalTransform()) : LocalTransform();
 }
 
 void SceneObject::SetWorldPosition(const Vec3& position) {

@@ -47,6 +47,7 @@ public:
     Vec3 localScale{1, 1, 1};
     int quarterTurns = 0;  // rotation about z in steps of 90 degrees, counter-clockwise
 
+    Transform2D LocalTransform() const { return Transform2D::Local(localPosition, localScale, quarterTurns); }
     Transform2D WorldTransform() const;
     Vec3 WorldPosition() const { return WorldTransform().Origin(); }
     void SetWorldPosition(const Vec3& position);

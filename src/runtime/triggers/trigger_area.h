@@ -25,6 +25,8 @@ public:
     Vec2 offset{};
 
     TriggerBox WorldBox() const;
+    // The box under its object's world transform, for callers that already know it.
+    TriggerBox BoxIn(const Transform2D& world) const;
     // An area going away for good takes its contacts with it.
     void Destroyed() override;
 

@@ -29,22 +29,24 @@ struct Shapes {
     }
 };
 
-// Scene order, skipping hidden subtrees, subtrees without areas and objects on their way out.
-void CollectShapes(SceneObject& object, Shapes& found) {
+// Scene order, skipping hidden subtrees, subtrees without areas and objects on their way out. The world
+// transform is carried down the walk, since a map holds hundreds of areas whose parents are shared.
+void CollectShapes(SceneObject& object, const Transform2D& parentWorld, Shapes& found) {
     if (!object.ActiveSelf() || object.IsDestroyPending() ||
         object.CountBelow(ComponentKind::TriggerArea) == 0)
         return;
+    const Transform2D world = parentWorld.Then(object.LocalTransform());
     Shape shape{&object, false, found.boxes.size(), found.boxes.size()};
     for (auto& c : object.Components()) {
         if (!c->enabled) continue;
         if (c->Kind() == ComponentKind::TriggerArea)
-            found.boxes.push_back(static_cast<const TriggerArea*>(c.get())->WorldBox());
+            found.boxes.push_back(static_cast<const TriggerArea*>(c.get())->BoxIn(world));
         else if (c->Kind() == ComponentKind::TriggerBody)
             shape.body = true;
     }
     shape.last = found.boxes.size();
     if (shape.last > shape.first) found.shapes.push_back(shape);
-    for (auto& child : object.Children()) CollectShapes(*child, found);
+    for (auto& child : object.Children()) CollectShapes(*child, world, found);
 }
 
 void Notify(SceneObject& target, SceneObject& other, bool enter) {
@@ -65,7 +67,7 @@ bool Holds(const std::vector<T>& list, const T& item) {
 
 std::vector<TriggerWorld::Contact> TriggerWorld::FindContacts() const {
     Shapes all;
-    CollectShapes(scene_.Root(), all);
+    CollectShapes(scene_.Root(), Transform2D{}, all);
     const std::vector<Shape>& shapes = all.shapes;
     std::vector<Contact> found;
     for (size_t i = 0; i < shapes.size(); ++i) {
