@@ -94,6 +94,14 @@ def shop(name, level, cell, shop_level, groups, keeper, vignette):
                TRIGGER, sprite(ENC + "sign_shop.png"))
 
 
+def inn(name, level, cell, shown, patrons, empty):
+    """An inn where companions stay: `patrons` are roster names; the inn becomes their home."""
+    return obj(name, centre(level, *cell),
+               {"type": "EncounterInn", "innName": shown, "vignette": ENC + "vignette_inn.png",
+                "patrons": ["/Characters/" + p for p in patrons], "textIfEmpty": empty},
+               TRIGGER, sprite(ENC + "sign_inn.png"))
+
+
 def shrine(name, level, cell, tribute, priest):
     return obj(name, centre(level, *cell),
                {"type": "EncounterShrine", "vignetteSprite": ENC + "vignette_shrine.png", "priestSprite": priest,

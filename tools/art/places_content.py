@@ -5,7 +5,7 @@ chests, fights and puzzles. Cells are sketch cells of world_layouts_places (colu
 The last fight of each lair is with its lord from /Creatures/Bosses, to the boss tune.
 """
 
-from places_build import (ENC, OVERWORLD, ROOT, block, chest, false_wall, fight, lever, message, npc, pad, plate,
+from places_build import (ENC, OVERWORLD, ROOT, block, chest, false_wall, fight, inn, lever, message, npc, pad, plate,
                           shop, shrine, spikes, stairs, tile_switch)
 
 VILLAGE = "art/vignettes/town.png"
@@ -77,6 +77,10 @@ def bramblegate():
         shop("Bramble Store", b, (11, 10), 3, ["weapon", "armour", "potion", "misc"], ENC + "shopkeeper.png",
              ENC + "vignette_shop.png"),
         shrine("Hedge shrine", b, (18, 10), 20, ENC + "priest.png"),
+        # Where Ilse and Nadezhda wait to be hired, and where Corvin goes when he is sent home.
+        inn("Sleeping Ox", b, (24, 18), "The Sleeping Ox", ["Ilse", "Nadezhda"],
+            "An old ox dozes in the yard, and the taproom is just as quiet. The landlady wipes a table: "
+            "\"Nobody staying just now. Folk come and go with the carts.\""),
         npc("Old Hedda", b, (8, 12), ENC + "old_woman.png", VILLAGE,
             "An old woman shells peas on her doorstep. \"Frogmen, that's what took my Wat's nets. They live in "
             "a drowned cave in the marsh to the north-west, and a king of theirs sits on a throne of mud.\"",

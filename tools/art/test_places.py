@@ -12,6 +12,7 @@ import unittest
 import make_places
 import places_build
 import places_content
+import rules_cast
 import world_autotile
 import world_layouts
 from palette import REPO_ROOT
@@ -129,6 +130,18 @@ class PlacesTest(unittest.TestCase):
                 if component["type"] == "EncounterFixedCombat" and path[len("/Places/"):] not in LORDS:
                     with self.subTest(path):
                         self.assertNotIn("music", component)
+
+    def test_the_sleeping_ox_is_at_a_door_of_bramblegate_and_home_to_its_companions(self):
+        inn = self.objects[rules_cast.SLEEPING_OX]
+        fields = next(c for c in inn["components"] if c["type"] == "EncounterInn")
+        x, y = _cell(inn["position"])
+        _, (left, top), _ = places_build.LEVELS["Bramblegate"]
+        rows = world_layouts.MAPS["bramblegate"][0]().text()
+        self.assertEqual(rows[top - 1 - y][x - left], "D")
+        staying = {c[0] for c in rules_cast.CHARACTERS if c[13] == "Sleeping Ox"}
+        self.assertEqual({p.removeprefix("/Characters/") for p in fields["patrons"]}, staying)
+        sent_home = {c[0] for c in rules_cast.CHARACTERS if c[13] == rules_cast.SLEEPING_OX}
+        self.assertIn("Corvin", sent_home)
 
     def test_no_two_maps_overlap(self):
         rects = []
