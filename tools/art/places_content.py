@@ -155,9 +155,9 @@ def pirate_cove():
               "Cave", DARK),
         fight("Captain Saltblood", p, (23, 16),
               "A man in a salt-stained coat and a feathered hat rises from a chair of lashed oars, a cutlass in "
-              "each hand. \"Guests! And me without the plank out.\" Two of his crew, long drowned and still "
-              "serving, shamble up.",
-              ["Bosses/Captain Saltblood", "Sea/Drowned Sailor", "Sea/Drowned Sailor"], 160,
+              "each hand. \"Guests! And me without the plank out.\" Two deckhands draw their knives at his "
+              "nod.",
+              ["Bosses/Captain Saltblood", "Pirates/Deckhand", "Pirates/Deckhand"], 160,
               ["Weapons/Heavy Crossbow"], "Cave", DARK, music=BOSS),
         chest("Captain's chest", p, (24, 16), "The captain's sea chest, iron-bound and full to the lid.", 200,
               ["Amulets/Midas Ring", "Magic/Purse of Plenty"], SHORE, picture=IRON),
@@ -252,9 +252,9 @@ def warren_deep():
               "Cave", DARK),
         fight("Goblin chieftain", d, (20, 4),
               "On a heap of stolen sacks sits Chieftain Snagtooth, a big goblin with an orc's axe and a rusty "
-              "crown. His shamans hiss around him.",
-              ["Bosses/Chieftain Snagtooth", "Goblins/Goblin Hexer", "Goblins/Goblin Pebbler",
-               "Goblins/Goblin Pebbler"], 80, ["Hats/Iron Helm"], "Cave", DARK, music=BOSS),
+              "crown. Two slingers giggle behind him.",
+              ["Bosses/Chieftain Snagtooth", "Goblins/Goblin Pebbler", "Goblins/Goblin Pebbler"], 80,
+              ["Hats/Iron Helm"], "Cave", DARK, music=BOSS),
         chest("Chieftain's hoard", d, (22, 2), "The chieftain's hoard, a mountain of stolen things.", 110,
               ["Weapons/Spear", "Weapons/Crossbow", "Amulets/Ring of Strength"], DARK, picture=IRON),
     ]
@@ -322,7 +322,7 @@ def giants_hall():
         fight("Giant chief", g, (21, 3),
               "Thane Ormund, chief of the giants, rises from a seat of piled boulders, a cartwheel for a crown. "
               "\"Little people in my hall? Supper and a show.\"",
-              ["Bosses/Thane Ormund", "Giants/Craghurler"], 260, ["Weapons/Runed Blade"], "Cave", DARK,
+              ["Bosses/Thane Ormund"], 260, ["Weapons/Runed Blade"], "Cave", DARK,
               music=BOSS),
         chest("Chief's hoard", g, (24, 2), "The chief's hoard, in a chest big enough to sleep in.", 300,
               ["Armour/Plate Armour", "Amulets/Ring of Speed"], DARK, picture=IRON),
