@@ -2,8 +2,8 @@
 // The places behind the doors of the wide land, each entered from its door on the keypad and left
 // again: the party is set down on the door, goes in, walks on the keypad to the stairs and ways out the
 // route names (around everything else it could step on, over a copy of the content whose regions never
-// fight) and comes out beside the door it went in by. With QUORVIK_SHOTS naming a folder, the first
-// screen inside each place is kept as a picture.
+// fight) and comes out beside the door it went in by. Bramblegate's inn is walked into as well. With
+// QUORVIK_SHOTS naming a folder, the first screen inside each place is kept as a picture.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "e2e/keypad_game.h"
+#include "game/encounters/encounter_inn.h"
 #include "game/encounters/encounter_portal.h"
+#include "game/managers/character_manager.h"
+#include "game/rules/character.h"
 #include "game/world/map.h"
 #include "game/world/map_manager.h"
 #include "runtime/triggers/trigger_area.h"
@@ -39,7 +42,7 @@ const Visit kVisits[] = {
 
 using CellKey = std::pair<int, int>;
 
-class Places : public KeypadGame, public ::testing::WithParamInterface<Visit> {
+class PlaceWalk : public KeypadGame {
 protected:
     rt::SceneObject* Object(const std::string& path) const { return app->GetScene().Root().Find(path); }
     static rt::Cell CellOf(const rt::SceneObject& object) {
@@ -114,26 +117,33 @@ protected:
         EXPECT_EQ(MapManager::GetMapID(), portal->newMap->Object().Name()) << name;
         EXPECT_EQ(PartyCell(), CellOf(*portal->target)) << name;
     }
+
+    // From the place's door on the wide land, in through it on the keypad.
+    void Enter(const std::string& place) {
+        rt::SceneObject* door = Object("/Places/Entrances/" + place + " entrance");
+        ASSERT_NE(door, nullptr);
+        MapManager::SetMap("Country");
+        Party::instance->Portal(door->WorldPosition());
+        Frames(2);
+        ASSERT_EQ(Labels()[4], T::ButtonGo);
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        EXPECT_NE(MainText().find("?"), std::string::npos) << MainText();
+        ASSERT_NO_FATAL_FAILURE(Press(4));
+        ASSERT_EQ(MapManager::GetMapID(), place);
+        ASSERT_EQ(PartyCell(), CellOf(*Object("/Places/Markers/" + place + " arrival")));
+    }
 };
+
+class Places : public PlaceWalk, public ::testing::WithParamInterface<Visit> {};
 
 TEST_P(Places, AreEnteredFromTheirDoorAndLeftBesideIt) {
     const Visit& visit = GetParam();
     const std::filesystem::path data = QuietData();
     ASSERT_NO_FATAL_FAILURE(Start(data, 5));
 
-    rt::SceneObject* door = Object(std::string("/Places/Entrances/") + visit.place + " entrance");
-    ASSERT_NE(door, nullptr);
-    MapManager::SetMap("Country");
-    Party::instance->Portal(door->WorldPosition());
-    Frames(2);
+    ASSERT_NO_FATAL_FAILURE(Enter(visit.place));
+    const rt::SceneObject* door = Object(std::string("/Places/Entrances/") + visit.place + " entrance");
     const rt::Cell outside = CellOf(*Object(std::string("/Places/Markers/Outside ") + visit.place));
-
-    ASSERT_EQ(Labels()[4], T::ButtonGo);
-    ASSERT_NO_FATAL_FAILURE(Press(4));
-    EXPECT_NE(MainText().find("?"), std::string::npos) << MainText();
-    ASSERT_NO_FATAL_FAILURE(Press(4));
-    ASSERT_EQ(MapManager::GetMapID(), visit.place);
-    ASSERT_EQ(PartyCell(), CellOf(*Object(std::string("/Places/Markers/") + visit.place + " arrival")));
     Shot(visit.shot);
 
     for (const char* portal : visit.route) ASSERT_NO_FATAL_FAILURE(Take(portal));
@@ -146,5 +156,39 @@ INSTANTIATE_TEST_SUITE_P(EveryPlace, Places, ::testing::ValuesIn(kVisits),
                          [](const ::testing::TestParamInfo<Visit>& info) {
                              return std::string(info.param.shot);
                          });
+
+using Bramblegate = PlaceWalk;
+
+// The Sleeping Ox has its own companions, and takes in one who was met on the road and sent home.
+TEST_F(Bramblegate, TheSleepingOxHostsItsCompanionsAndTakesInThoseSentHome) {
+    ASSERT_NO_FATAL_FAILURE(Start(QuietData(), 5));
+    ASSERT_NO_FATAL_FAILURE(Enter("Bramblegate"));
+    rt::SceneObject* ox = Object("/Places/Bramblegate/Sleeping Ox");
+    ASSERT_NE(ox, nullptr);
+    Character* corvin = CharacterManager::GetCharacter("Corvin");
+    ASSERT_NE(corvin, nullptr);
+    EXPECT_EQ(corvin->home, ox->GetComponent<EncounterInn>());
+    corvin->ReturnHome();
+
+    ASSERT_NO_FATAL_FAILURE(Presses(WalkTo(*ox)));
+    ASSERT_EQ(PartyCell(), CellOf(*ox));
+    ASSERT_EQ(Labels()[4], T::ButtonGo);
+    ASSERT_NO_FATAL_FAILURE(Press(4));
+    ASSERT_EQ(View(), "EncounterInn");
+    // Each guest's words open the window; Right goes on to the next, and from the last back to the first.
+    const auto shows = [&](const char* guest) {
+        return MainText().find(CharacterManager::GetCharacter(guest)->innText.substr(0, 12)) !=
+               std::string::npos;
+    };
+    const char* const guests[] = {"Ilse", "Nadezhda", "Corvin"};
+    for (const char* guest : guests) {
+        EXPECT_TRUE(shows(guest)) << guest << ": " << MainText();
+        ASSERT_NO_FATAL_FAILURE(Press(5));
+    }
+    EXPECT_TRUE(shows(guests[0])) << MainText();
+    Shot("sleeping_ox");
+    ASSERT_NO_FATAL_FAILURE(Press(6));
+    EXPECT_EQ(View(), "ExplorationView");
+}
 
 }  // namespace

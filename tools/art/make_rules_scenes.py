@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Writes the rules' scene files in data/scenes/rules/: the item catalogue, the spells, the class
-templates and portraits, the cast of adventurers with their inns, and the combat markers. The pictures
+templates and portraits, the cast of adventurers, and the combat markers. The pictures
 they name are drawn by make_rules_art.py; the creatures are make_creature_scenes.py's.
 
 Usage: make_rules_scenes.py [--out DIR]
@@ -27,7 +27,7 @@ DEFAULT_OUT = REPO_ROOT / "data" / "scenes" / "rules"
 # Far from the maps, so nothing authored here is ever in view.
 STORE = {
     "Items": [-200, -200, 0], "Spells": [-200, -204, 0], "Templates": [-200, -208, 0],
-    "Portraits": [-200, -212, 0], "Characters": [-200, -216, 0], "Inns": [-200, -220, 0],
+    "Portraits": [-200, -212, 0], "Characters": [-200, -216, 0],
 }
 
 
@@ -131,15 +131,12 @@ def portraits():
     return obj("Portraits", children=sets, position=STORE["Portraits"])
 
 
-ROSTER_INNS = {name for name, _ in cast.INNS}
-
-
 def character(entry):
     (name, kind, shown, cls, job, picture, male, black, (strength, accuracy, toughness, awareness), hp, sp,
      spells, abilities, home, inspired_by, inn_text, worn, other, extra) = entry
-    # A companion at home in an inn on a map gets his home from that inn when the scene loads.
+    # A companion staying at an inn on a map gets his home from that inn's patrons when the scene loads.
     # One whose home is given as a scene path keeps it as it stands.
-    home_path = home if home and home.startswith("/") else f"/Inns/{home}" if home in ROSTER_INNS else None
+    home_path = home if home and home.startswith("/") else None
     component = {"type": kind, "sprite": art(f"portraits/{picture}"), "hpFull": hp, "hpActual": hp,
                  "spells": [spell_ref(s) for s in spells], "home": home_path,
                  "characterClass": cls, "characterTemplate": f"/Templates/{job}", "characterName": shown,
@@ -164,12 +161,6 @@ def roster():
     return obj("Characters", [manager], [character(c) for c in cast.CHARACTERS], position=STORE["Characters"])
 
 
-def inns():
-    children = [obj(name, [{"type": "EncounterInn", "patrons": [f"/Characters/{p}" for p in patrons]}])
-                for name, patrons in cast.INNS]
-    return obj("Inns", children=children, position=STORE["Inns"])
-
-
 def combat_icons():
     markers = [("Hit", "icon_hit", 85), ("Miss", "icon_miss", 85), ("Area", "icon_area", 5),
                ("Magic", "icon_magic", 85), ("Poison", "icon_poison", 85)]
@@ -182,7 +173,7 @@ def combat_icons():
 SCENES = {
     "items.json": items_scene,
     "spells.json": spells_scene,
-    "characters.json": lambda: [templates(), portraits(), inns(), roster()],
+    "characters.json": lambda: [templates(), portraits(), roster()],
     "combat_icons.json": lambda: [combat_icons()],
 }
 

@@ -20,6 +20,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folde
 
 import art_tiles_dungeon
 import art_tiles_land
+import art_tiles_rough
 import art_tiles_snow
 import art_tiles_town
 import art_tiles_ways
@@ -34,7 +35,7 @@ TILESET_NAME = "world"
 
 # Sheet order: the tile numbers maps refer to.
 TILES = {**art_tiles_land.LAND, **art_tiles_ways.WAYS, **art_tiles_town.TOWN, **art_tiles_dungeon.DUNGEON,
-         **art_tiles_snow.SNOWFIELDS}
+         **art_tiles_snow.SNOWFIELDS, **art_tiles_rough.ROUGH}
 
 
 def draw_sheet():

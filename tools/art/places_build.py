@@ -21,18 +21,18 @@ ENEMY_CELLS = ([3, 5], [2, 5], [4, 5], [3, 6], [2, 4], [4, 4])
 # Scene name of each map, its sketch, the scene cell of its top-left corner and how the map behaves.
 # The rectangles lie east of everything else in the world (x >= 800).
 LEVELS = {
-    "Bramblegate": ("bramblegate", (800, 26), dict(music="town")),
-    "Frog lair": ("frog_lair", (840, 20), dict(occlusion=True, music="dungeon")),
-    "Pirate cove": ("pirate_cove", (880, 20), dict(occlusion=True, music="dungeon")),
-    "Monastery": ("monastery", (920, 22), dict(music="town")),
+    "Bramblegate": ("bramblegate", (800, 26), dict(music="village")),
+    "Frog lair": ("frog_lair", (840, 20), dict(occlusion=True, music="cave")),
+    "Pirate cove": ("pirate_cove", (880, 20), dict(occlusion=True, music="cave")),
+    "Monastery": ("monastery", (920, 22), dict(music="village")),
     "Monastery cellar": ("monastery_cellar", (960, 14), dict(occlusion=True, music="dungeon")),
-    "Warren": ("warren", (1000, 20), dict(occlusion=True, music="dungeon")),
-    "Warren deep": ("warren_deep", (1040, 20), dict(occlusion=True, music="dungeon")),
+    "Warren": ("warren", (1000, 20), dict(occlusion=True, music="cave")),
+    "Warren deep": ("warren_deep", (1040, 20), dict(occlusion=True, music="cave")),
     "Barrow": ("barrow", (1080, 20), dict(dark=True, occlusion=True, music="dungeon")),
     "Barrow deep": ("barrow_deep", (1120, 20), dict(dark=True, occlusion=True, music="dungeon")),
-    "Giants' hall": ("giants_hall", (1160, 22), dict(occlusion=True, music="dungeon")),
-    "Dragon cave": ("dragon_cave", (1200, 20), dict(dark=True, occlusion=True, music="dungeon")),
-    "Dragon deep": ("dragon_deep", (1240, 22), dict(dark=True, occlusion=True, music="vault")),
+    "Giants' hall": ("giants_hall", (1160, 22), dict(occlusion=True, music="cave")),
+    "Dragon cave": ("dragon_cave", (1200, 20), dict(dark=True, occlusion=True, music="cave")),
+    "Dragon deep": ("dragon_deep", (1240, 22), dict(dark=True, occlusion=True, music="cave")),
 }
 
 
@@ -71,11 +71,13 @@ def chest(name, level, cell, text, gold, items, vignette, hidden=False, picture=
     return obj(name, centre(level, *cell), {**found, "explorationButton": "Open"}, TRIGGER, sprite(picture))
 
 
-def fight(name, level, cell, text, enemies, gold, items, battlefield, vignette):
-    """A fixed fight: `enemies` are creature paths under /Creatures/, standing on ENEMY_CELLS in order."""
+def fight(name, level, cell, text, enemies, gold, items, battlefield, vignette, music=None):
+    """A fixed fight: `enemies` are creature paths under /Creatures/, standing on ENEMY_CELLS in order.
+    `music` names the fight's own tune (a lair's lord gets "boss"); without it the usual combat tune plays."""
     pictures = [picture_of(e) for e in enemies]
+    tune = {"music": music} if music else {}
     return obj(name, centre(level, *cell),
-               {"type": "EncounterFixedCombat", "combatEncounter": ".", "text": text, "canLeave": True,
+               {"type": "EncounterFixedCombat", **tune, "combatEncounter": ".", "text": text, "canLeave": True,
                 "vignette": vignette, "vignetteEnemySprites": pictures[:3]},
                {"type": "CombatEncounter",
                 "enemiesFixed": [{"position": cell_, "creature": "/Creatures/" + e}
@@ -90,6 +92,14 @@ def shop(name, level, cell, shop_level, groups, keeper, vignette):
                {"type": "EncounterShop", "shopName": name, "level": shop_level, "groups": groups,
                 "shopkeeperSprite": keeper, "vignette": vignette, "map": MAPS + level},
                TRIGGER, sprite(ENC + "sign_shop.png"))
+
+
+def inn(name, level, cell, shown, patrons, empty):
+    """An inn where companions stay: `patrons` are roster names; the inn becomes their home."""
+    return obj(name, centre(level, *cell),
+               {"type": "EncounterInn", "innName": shown, "vignette": ENC + "vignette_inn.png",
+                "patrons": ["/Characters/" + p for p in patrons], "textIfEmpty": empty},
+               TRIGGER, sprite(ENC + "sign_inn.png"))
 
 
 def shrine(name, level, cell, tribute, priest):

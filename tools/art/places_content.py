@@ -2,10 +2,10 @@
 """What stands in each place: its door on the wide land, its ways out and stairs, its people, shops,
 chests, fights and puzzles. Cells are sketch cells of world_layouts_places (column, row from the top).
 
-Until the catalogue has the bosses of these places, each boss fight uses the nearest creature it has.
+The last fight of each lair is with its lord from /Creatures/Bosses, to the boss tune.
 """
 
-from places_build import (ENC, OVERWORLD, ROOT, block, chest, false_wall, fight, lever, message, npc, pad, plate,
+from places_build import (ENC, OVERWORLD, ROOT, block, chest, false_wall, fight, inn, lever, message, npc, pad, plate,
                           shop, shrine, spikes, stairs, tile_switch)
 
 VILLAGE = "art/vignettes/town.png"
@@ -15,6 +15,7 @@ SWAMP = "art/vignettes/swamp.png"
 SHORE = "art/vignettes/shore.png"
 DARK = "art/vignettes/dungeon.png"
 IRON = ENC + "iron_chest.png"
+BOSS = "boss"  # the tune of a lair lord's fight
 
 # Scene name of the map, its door on the wide land, the cell beside the door the way out leads to,
 # the banner and the question at the door.
@@ -76,6 +77,10 @@ def bramblegate():
         shop("Bramble Store", b, (11, 10), 3, ["weapon", "armour", "potion", "misc"], ENC + "shopkeeper.png",
              ENC + "vignette_shop.png"),
         shrine("Hedge shrine", b, (18, 10), 20, ENC + "priest.png"),
+        # Where Ilse and Nadezhda wait to be hired, and where Corvin goes when he is sent home.
+        inn("Sleeping Ox", b, (24, 18), "The Sleeping Ox", ["Ilse", "Nadezhda"],
+            "An old ox dozes in the yard, and the taproom is just as quiet. The landlady wipes a table: "
+            "\"Nobody staying just now. Folk come and go with the carts.\""),
         npc("Old Hedda", b, (8, 12), ENC + "old_woman.png", VILLAGE,
             "An old woman shells peas on her doorstep. \"Frogmen, that's what took my Wat's nets. They live in "
             "a drowned cave in the marsh to the north-west, and a king of theirs sits on a throne of mud.\"",
@@ -124,10 +129,10 @@ def frog_lair():
               ["Swamp/Bloat Toad", "Swamp/Bloat Toad", "Swamp/Mire Leech", "Swamp/Mire Leech"], 25,
               ["Potions/Antidote"], "Marsh", SWAMP),
         fight("Frog king", f, (22, 5),
-              "On a throne of mud sits a frogman as fat as a barrel, a crown of fish bones on his head. He "
-              "croaks an order and his guards waddle forward.",
-              ["Swamp/Mire Lurker", "Swamp/Bloat Toad", "Swamp/Bloat Toad"], 90,
-              ["Weapons/Venom Dagger", "Potions/Antidote"], "Marsh", SWAMP),
+              "On a throne of mud sits the Croaking King, a frogman as fat as a barrel, a crown of fish bones "
+              "on his head. He croaks an order and his guards waddle forward.",
+              ["Bosses/Croaking King", "Frogmen/Frogman Spearman", "Frogmen/Frogman Spearman"], 90,
+              ["Weapons/Venom Dagger", "Potions/Antidote"], "Marsh", SWAMP, music=BOSS),
         chest("Frog king's hoard", f, (24, 3), "Behind the throne: nets, boots, and a heap of things the frogmen "
               "found shiny.", 120, ["Armour/Scale Mail", "Amulets/Talisman of Health"], DARK),
         chest("Drowned purse", f, (4, 2), "A purse, lost by someone who came here before you.", 35,
@@ -140,7 +145,7 @@ def pirate_cove():
     return [
         way_out(p, (2, 2), "Steps up", "The steps climb to the island and the open sky. Go up?"),
         npc("Finn", p, (20, 4), ENC + "fisher.png", SHORE,
-            "A cabin boy scrubs the floor with a rag. \"Captain Redgill's in the grotto past the jetty. He "
+            "A cabin boy scrubs the floor with a rag. \"Captain Saltblood's in the grotto past the jetty. He "
             "keeps the keys and the good rum. I never saw you.\"",
             "\"Still here? He'll have you walking the plank!\""),
         fight("Smugglers", p, (12, 4),
@@ -148,11 +153,12 @@ def pirate_cove():
               "counts you.",
               ["Sea/Shellclaw", "Bandits/Bandit Bowman", "Bandits/Bandit Bowman"], 45, ["Armour/Studded Leather"],
               "Cave", DARK),
-        fight("Captain Redgill", p, (23, 16),
-              "A man in a salt-stained coat rises from a chair of lashed oars, a cutlass in each hand. \"Guests! "
-              "And me without the plank out.\" Two of his crew, long drowned and still serving, shamble up.",
-              ["Bandits/Brigand Chief", "Sea/Drowned Sailor", "Sea/Drowned Sailor"], 160,
-              ["Weapons/Heavy Crossbow"], "Cave", DARK),
+        fight("Captain Saltblood", p, (23, 16),
+              "A man in a salt-stained coat and a feathered hat rises from a chair of lashed oars, a cutlass in "
+              "each hand. \"Guests! And me without the plank out.\" Two deckhands draw their knives at his "
+              "nod.",
+              ["Bosses/Captain Saltblood", "Pirates/Deckhand", "Pirates/Deckhand"], 160,
+              ["Weapons/Heavy Crossbow"], "Cave", DARK, music=BOSS),
         chest("Captain's chest", p, (24, 16), "The captain's sea chest, iron-bound and full to the lid.", 200,
               ["Amulets/Midas Ring", "Magic/Purse of Plenty"], SHORE, picture=IRON),
         chest("Smugglers' casks", p, (14, 2), "Among the casks of rum one holds something better.", 40,
@@ -245,10 +251,10 @@ def warren_deep():
               ["Dungeon/Webspinner", "Dungeon/Gnawer", "Dungeon/Gnawer", "Goblin"], 20, ["Potions/Antidote"],
               "Cave", DARK),
         fight("Goblin chieftain", d, (20, 4),
-              "On a heap of stolen sacks sits the chieftain, a big goblin with an orc's axe and a rusty crown. "
-              "His shamans hiss around him.",
-              ["Orcs/Orc Reaver", "Goblins/Goblin Hexer", "Goblins/Goblin Pebbler", "Goblins/Goblin Pebbler"], 80,
-              ["Hats/Iron Helm"], "Cave", DARK),
+              "On a heap of stolen sacks sits Chieftain Snagtooth, a big goblin with an orc's axe and a rusty "
+              "crown. Two slingers giggle behind him.",
+              ["Bosses/Chieftain Snagtooth", "Goblins/Goblin Pebbler", "Goblins/Goblin Pebbler"], 80,
+              ["Hats/Iron Helm"], "Cave", DARK, music=BOSS),
         chest("Chieftain's hoard", d, (22, 2), "The chieftain's hoard, a mountain of stolen things.", 110,
               ["Weapons/Spear", "Weapons/Crossbow", "Amulets/Ring of Strength"], DARK, picture=IRON),
     ]
@@ -288,10 +294,10 @@ def barrow_deep():
               ["Undead/Hollow Wraith", "Undead/Restless Shade", "Undead/Restless Shade"], 90,
               ["Amulets/Gifted Pendant"], "Vault", DARK),
         fight("Barrow lord", d, (17, 16),
-              "On the last bier the lord of the barrow sits up, his crown still on his skull. \"Who wakes the "
+              "On the last bier the Barrow King sits up, his crown of green gold still on his skull. \"Who wakes the "
               "king?\" His bone guards rise with him.",
-              ["Undead/Bone Caller", "Undead/Bone Guard", "Undead/Bone Guard"], 180, ["Weapons/Vampire Blade"],
-              "Vault", DARK),
+              ["Bosses/Barrow King", "Undead/Bone Guard", "Undead/Bone Guard"], 180, ["Weapons/Vampire Blade"],
+              "Vault", DARK, music=BOSS),
         chest("Grave goods", d, (20, 16), "The grave goods of the old kings: gold, and arms no smith alive could "
               "make.", 250, ["Shields/Warded Shield", "Hats/Great Helm"], DARK, picture=IRON),
         pad("Barrow pad", d, (21, 17), "Barrow arrival", "Barrow"),
@@ -314,9 +320,10 @@ def giants_hall():
               "A giant with a sack of rocks sits by the hearth. He picks one out, weighs it, and looks at you.",
               ["Giants/Craghurler", "Giants/Rockgut Ogre"], 90, ["Weapons/Hunting Bow"], "Cave", DARK),
         fight("Giant chief", g, (21, 3),
-              "The chief of the giants rises from a seat of piled boulders, frost in his beard. \"Little people "
-              "in my hall? Supper and a show.\"",
-              ["Giants/Rime Giant", "Giants/Craghurler"], 260, ["Weapons/Runed Blade"], "Cave", DARK),
+              "Thane Ormund, chief of the giants, rises from a seat of piled boulders, a cartwheel for a crown. "
+              "\"Little people in my hall? Supper and a show.\"",
+              ["Bosses/Thane Ormund"], 260, ["Weapons/Runed Blade"], "Cave", DARK,
+              music=BOSS),
         chest("Chief's hoard", g, (24, 2), "The chief's hoard, in a chest big enough to sleep in.", 300,
               ["Armour/Plate Armour", "Amulets/Ring of Speed"], DARK, picture=IRON),
         chest("Larder", g, (23, 17), "Among hams the size of men: a knight's gear, the knight long eaten.", 80,
@@ -354,9 +361,9 @@ def dragon_deep():
               ["Dragons/Cinderwing", "Dragons/Ember Drake", "Dragons/Ember Drake"], 200, ["Weapons/Storm Bow"],
               "Cave", DARK),
         fight("The dragon", d, (14, 5),
-              "The dragon lies on its gold, longer than a church. One eye opens, then the other. \"Thieves. "
-              "How long it has been since I ate thieves.\"",
-              ["Dragons/Ashen Wyrm"], 600, ["Armour/Dragon Plate"], "Cave", DARK),
+              "Vorgrath the Eldest lies on its gold, longer than a church. One eye opens, then the other. "
+              "\"Thieves. How long it has been since I ate thieves.\"",
+              ["Bosses/Vorgrath the Eldest"], 600, ["Armour/Dragon Plate"], "Cave", DARK, music=BOSS),
         chest("Dragon's hoard", d, (21, 3), "The dragon's hoard: more gold than Bramblegate has seen in a hundred "
               "years, and the arms of every hero who came for it.", 1000,
               ["Weapons/Dragonbane", "Shields/Aegis", "Hats/Crown of Kings"], DARK, picture=IRON),

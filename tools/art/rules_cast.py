@@ -53,11 +53,10 @@ APPEARANCES = [
     ("Woman Dark", "female_dark", False, True),
 ]
 
-# The inns kept with the roster. An inn that stands on a map (the town's Crooked Lantern, see
-# world_services) lists its own patrons and becomes their home when the scene loads.
-INNS = [
-    ("Sleeping Ox", ["Ilse", "Nadezhda"]),
-]
+# Every inn stands on a map (the town's Crooked Lantern in world_services, Bramblegate's Sleeping Ox in
+# places_content): it lists its own patrons and becomes their home when the scene loads. A companion
+# met elsewhere who goes home to an inn names it by its scene path.
+SLEEPING_OX = "/Places/Bramblegate/Sleeping Ox"
 
 # (object, component, name, class, template, figure, male, black, attributes (str, acc, tough, aware),
 #  hp, sp, spells, abilities, home, inspired by, inn text, worn items, other items, extra fields)
@@ -86,7 +85,7 @@ CHARACTERS = [
      "A shaggy hound sleeps under the fire. The innkeeper says nobody owns him; he picks his own people.",
      None, None, {}),
     ("Corvin", "Character", "Corvin Ash", "wizard", "Mage", "wizard_male_light", True, False,
-     (9, 11, 10, 15), 6, 7, ["Spark", "Shield"], [], "Sleeping Ox", [],
+     (9, 11, 10, 15), 6, 7, ["Spark", "Shield"], [], SLEEPING_OX, [],
      "A young mage with singed eyebrows, waiting for someone brave enough to need him.",
      ["Oak Staff", "Wizard Hat", "Robe"], ["Wand of Sparks"], {}),
     ("Zora", "Character", "Zora", "warrior", "Knight", "warrior_female_dark", False, False,

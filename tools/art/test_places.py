@@ -12,11 +12,17 @@ import unittest
 import make_places
 import places_build
 import places_content
+import rules_cast
 import world_autotile
 import world_layouts
 from palette import REPO_ROOT
 
 WORLD = REPO_ROOT / "data" / "scenes" / "world.json"
+TUNES = REPO_ROOT / "data" / "audio" / "music"
+# Each lair's last fight, and the lord from /Creatures/Bosses who leads it.
+LORDS = {"Warren deep/Goblin chieftain": "Chieftain Snagtooth", "Frog lair/Frog king": "Croaking King",
+         "Pirate cove/Captain Saltblood": "Captain Saltblood", "Barrow deep/Barrow lord": "Barrow King",
+         "Giants' hall/Giant chief": "Thane Ormund", "Dragon deep/The dragon": "Vorgrath the Eldest"}
 
 
 def _world():
@@ -104,6 +110,38 @@ class PlacesTest(unittest.TestCase):
                 self.assertEqual(found["components"][0]["dark"], flags.get("dark", False))
                 self.assertIn(level, places)
                 self.assertIn(marks[world_layouts.MAPS[sketch][1]], regions)
+
+    def test_every_map_plays_a_tune_that_exists(self):
+        """A sound effect of the same name would load as well, so the name is checked against the tunes."""
+        tunes = {f.stem for f in TUNES.glob("*.mml")}
+        for found in _child(self.world, "Maps")["children"]:
+            with self.subTest(found["name"]):
+                self.assertIn(found["components"][0]["music"], tunes)
+
+    def test_the_lairs_lords_wait_at_their_last_fight_to_the_boss_tune(self):
+        for fight, lord in LORDS.items():
+            with self.subTest(fight):
+                components = {c["type"]: c for c in self.objects["/Places/" + fight]["components"]}
+                self.assertEqual(components["EncounterFixedCombat"].get("music"), "boss")
+                leader = components["CombatEncounter"]["enemiesFixed"][0]["creature"]
+                self.assertEqual(leader, "/Creatures/Bosses/" + lord)
+        for path, thing in self.objects.items():
+            for component in thing.get("components", []):
+                if component["type"] == "EncounterFixedCombat" and path[len("/Places/"):] not in LORDS:
+                    with self.subTest(path):
+                        self.assertNotIn("music", component)
+
+    def test_the_sleeping_ox_is_at_a_door_of_bramblegate_and_home_to_its_companions(self):
+        inn = self.objects[rules_cast.SLEEPING_OX]
+        fields = next(c for c in inn["components"] if c["type"] == "EncounterInn")
+        x, y = _cell(inn["position"])
+        _, (left, top), _ = places_build.LEVELS["Bramblegate"]
+        rows = world_layouts.MAPS["bramblegate"][0]().text()
+        self.assertEqual(rows[top - 1 - y][x - left], "D")
+        staying = {c[0] for c in rules_cast.CHARACTERS if c[13] == "Sleeping Ox"}
+        self.assertEqual({p.removeprefix("/Characters/") for p in fields["patrons"]}, staying)
+        sent_home = {c[0] for c in rules_cast.CHARACTERS if c[13] == rules_cast.SLEEPING_OX}
+        self.assertIn("Corvin", sent_home)
 
     def test_no_two_maps_overlap(self):
         rects = []

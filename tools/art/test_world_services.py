@@ -40,7 +40,6 @@ class ServicesPlacesTest(unittest.TestCase):
                 with self.subTest(name):
                     self.assertTrue(at_home)
                     self.assertEqual({p.removeprefix("/Characters/") for p in fields["patrons"]}, at_home)
-                    self.assertNotIn(name, {inn for inn, _ in rules_cast.INNS})
 
     def test_objects_carry_their_pictures_and_fields(self):
         pictures = set(art_encounters.pictures())

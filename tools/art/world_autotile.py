@@ -13,7 +13,8 @@ PLAIN = {
     "^": "roof_red", "&": "roof_blue", "D": "house_door", "H": "house_window", "o": "well",
     "g": "grave", "f": "dungeon_floor", "c": "dungeon_floor_cracked", "d": "door_closed",
     "O": "door_open", ">": "stairs_down", "<": "stairs_up", "i": "torch", "*": "snow", "!": "snow_pine",
-    "Y": "snow_peaks",
+    "Y": "snow_peaks", "q": "snow_rocks", "j": "snow_drifts", "N": "mountains_ridge", "K": "mountains_crags",
+    "s": "scree",
 }
 
 WATER = set("~=")

@@ -12,8 +12,8 @@ from world_sketch import Sketch, _hash as hashed
 WIDTH = HEIGHT = 128
 OLD_X, OLD_Y, OLD_W, OLD_H = 68, 88, 48, 40  # where the first country lies in the overworld
 # What the party walks on, and what a pass may be cut through.
-WALKABLE = set(".,TtPhCb:%BR_GpDfcO><*!")
-ROCK = set("MAY")
+WALKABLE = set(".,TtPhCb:%BR_GpDfcO><*!qjs")
+ROCK = set("MAYNK")
 
 # The ways into the places beyond the overworld: name, sketch cell, sketch character of the cell.
 ENTRANCES = {
@@ -114,27 +114,34 @@ def _islands(s):
 LANDS = (
     # The snowfields of the far north-west.
     ("patch", 0, 0, 52, 24, "!!****YY", 101, 2, None),
+
     ("scatter", 0, 0, 2, 56, "AMAM", 103, None),
     # The barrow lands: moor and copses, a tarn, the river's springs.
     ("patch", 2, 24, 46, 36, "Tt..,.hhh", 91, 3, None),
     ("patch", 10, 30, 10, 8, "PTTt", 92, 2, None),
     ("patch", 24, 50, 14, 8, "Tt.h", 93, 2, None),
     ("lake", 30, 34, 3, 2, 94),
-    # The giants' mountains, split by valleys; their hall stands at the head of the middle one.
-    ("patch", 50, 3, 50, 38, "h*MMMMMAA", 111, 3, None),
+    # The giants' mountains, split by valleys; their hall stands at the head of the middle one. Ridges
+    # follow the rising ground in bands, crags break up the slopes below them.
+    ("patch", 50, 3, 50, 38, "h*KMNMKAA", 111, 3, None),
+    ("scatter", 50, 3, 50, 38, "MMMKM", 114, "M"),
     ("patch", 70, 24, 16, 14, "..hh*", 112, 1, None),
     ("patch", 54, 14, 14, 6, "!**h", 113, 1, None),
     # The northern hills about the monastery, and the lake the country's river rises in.
     ("patch", 50, 40, 48, 30, "..,thhhhT", 121, 3, None),
     ("patch", 56, 42, 12, 10, "PTTt", 122, 2, None),
-    ("patch", 92, 40, 6, 20, "hhMM", 123, 2, None),
+    ("patch", 92, 40, 6, 20, "hhKN", 123, 2, None),
     ("lake", 91, 65, 3, 2, 124),
     # The goblin woods, thinning towards the east coast.
     ("patch", 98, 46, 30, 42, ".tTTTTPP", 131, 2, None),
     ("patch", 116, 76, 8, 10, ",..th", 132, 2, None),
     # The dragon's heights: scorched screes among the peaks.
-    ("patch", 100, 0, 28, 44, "h:MMMMAA", 141, 2, None),
-    ("patch", 108, 10, 16, 22, "..:hhhM", 142, 1, None),
+    ("patch", 100, 0, 28, 44, "hsKMNKAA", 141, 2, None),
+    ("scatter", 100, 0, 28, 44, "MMKM", 144, "M"),
+    ("patch", 108, 10, 16, 22, "..sshhK", 142, 1, None),
+    ("scatter", 100, 0, 28, 44, "sssh", 145, "s"),
+    # Drifts and boulders in every snowfield of the north.
+    ("scatter", 0, 0, WIDTH, 44, "*****jj*q", 106, "*"),
     ("scatter", 126, 0, 2, 50, "AMA", 143, None),
     # The head of the gulf, between the country's mountains and the northern hills.
     ("patch", 34, 72, 34, 12, "..,.thhT", 81, 2, None),
@@ -205,7 +212,7 @@ def _places(s):
     # Lonely houses, each door facing south onto open ground.
     for x, y, roof in HOUSES:
         s.house(x, y, 3, roof, 1)
-        s.put(x + 1, y + 2, "*" if s.get(x + 1, y + 2) in "*!Y" else ".")
+        s.put(x + 1, y + 2, "*" if s.get(x + 1, y + 2) in "*!Yqj" else ".")
     # The goblin warren, the pirates' cove and the dragon's cave: tunnels into rock.
     for (x, y), rock in (((108, 72), "M"), ((52, 115), "M"), ((118, 7), "A")):
         s.rect(x - 2, y - 2, 5, 2, rock)
@@ -256,7 +263,7 @@ def _coasts(s):
                 rows[y][x] = "~" if near else "="
     for y in range(HEIGHT):
         for x in range(WIDTH):
-            if in_old(x, y) or water[y][x] or rows[y][x] not in ".,tTPh*!":
+            if in_old(x, y) or water[y][x] or rows[y][x] not in ".,tTPh*!qjs":
                 continue
             if any(water[yy][xx] for yy in range(max(0, y - 1), min(HEIGHT, y + 2))
                    for xx in range(max(0, x - 1), min(WIDTH, x + 2))):
@@ -332,7 +339,7 @@ def _close_pockets(s):
         for part in pockets:
             if len(part) <= 4 and all(not in_old(x, y) for x, y in part):
                 for x, y in part:
-                    s.put(x, y, "Y" if s.get(x, y) in "*!" else "M")
+                    s.put(x, y, "Y" if s.get(x, y) in "*!qj" else "M")
                 continue
             near = min(kept, key=lambda k: min(abs(x - a) + abs(y - b) for x, y in part for a, b in k))
             _cut_pass(s, part, near)
