@@ -140,15 +140,21 @@ void Fight(GameApp& app, HeadlessPlatform& platform, CombatEncounter& encounter,
     LeaveResolution(app, platform);
 }
 
-void Print(const FightSimulation& simulation, const Region& region, const FightTally& t, std::ostream& out) {
-    const int fought = t.fights - t.noFight;
-    const double n = std::max(fought, 1);
+std::string RegionTitle(const Region& region) {
     std::vector<int> levels;
     for (const RandomEncounter& row : region.randomEncounters) levels.push_back(row.level);
     std::sort(levels.begin(), levels.end());
-    out << std::fixed << std::setprecision(1) << "region " << region.Object().Name() << " (fight levels "
-        << (levels.empty() ? 0 : levels.front()) << "-" << (levels.empty() ? 0 : levels.back())
-        << "), party level " << simulation.partyLevel << ", " << fought << " fights";
+    return "region " + region.Object().Name() + " (fight levels " +
+           std::to_string(levels.empty() ? 0 : levels.front()) + "-" +
+           std::to_string(levels.empty() ? 0 : levels.back()) + ")";
+}
+
+void Print(const FightSimulation& simulation, const std::string& title, const FightTally& t,
+           std::ostream& out) {
+    const int fought = t.fights - t.noFight;
+    const double n = std::max(fought, 1);
+    out << std::fixed << std::setprecision(1) << title << ", party level " << simulation.partyLevel << ", "
+        << fought << " fights";
     if (t.noFight > 0) out << " (and " << t.noFight << " rolls that gave none)";
     out << "\nwon " << t.won << " (" << 100.0 * t.won / n << " %), lost " << t.lost << ", called off "
         << t.calledOff << "\nper fight: rounds " << t.rounds / n << ", hit points lost "
@@ -174,6 +180,41 @@ private:
     bool fastCombat_;
 };
 
+// Where the fights come from: a region's table on its own grounds, or one fixed fight over and over.
+struct FightSource {
+    Region* region = nullptr;
+    std::vector<TileData*> grounds;
+    CombatEncounter* fixed = nullptr;
+    std::string title;
+
+    CombatEncounter* Next() const {
+        if (fixed) return fixed;
+        TileData* ground =
+            grounds[static_cast<size_t>(rt::Random::Range(0, static_cast<int>(grounds.size())))];
+        // A ground without a row of the table, or without monsters of its groups, has no fight.
+        return region->GetRandomEncounter(ground, nullptr);
+    }
+};
+
+std::string FindFixedFight(rt::Scene& scene, const std::string& path, FightSource& source) {
+    rt::SceneObject* object = scene.Root().Find(path);
+    if (!object) return "no scene object at '" + path + "'";
+    source.fixed = object->GetComponent<CombatEncounter>();
+    if (!source.fixed) return "'" + path + "' is not a fight (it has no CombatEncounter)";
+    source.title = "fight " + path;
+    return {};
+}
+
+std::string FindRegionFights(const std::string& name, FightSource& source) {
+    std::string known;
+    source.region = FindRegion(name, &known);
+    if (!source.region) return "no region named '" + name + "' (there are: " + known + ")";
+    source.grounds = GroundsOf(*source.region);
+    if (source.grounds.empty()) return "region " + source.region->Object().Name() + " has no ground";
+    source.title = RegionTitle(*source.region);
+    return {};
+}
+
 }  // namespace
 
 std::string SimulateFights(GameApp& app, const FightSimulation& simulation, std::ostream& out,
@@ -181,13 +222,14 @@ std::string SimulateFights(GameApp& app, const FightSimulation& simulation, std:
     if (simulation.fights <= 0) return "--simulate-fights needs a number of fights above 0";
     if (simulation.partyLevel < 1 || simulation.partyLevel > static_cast<int>(DataManager::levels.size()) - 1)
         return "--party-level needs 1 to 12";
-    std::string known;
-    Region* region = FindRegion(simulation.region, &known);
-    if (!region) return "no region named '" + simulation.region + "' (there are: " + known + ")";
+    if (simulation.fight.empty() && simulation.region.empty()) return "name a --region or a --fight";
     if (auto error = QuickStart()) return *error;
     if (!CombatView::instance || !Party::instance) return "the scene has no combat view or party";
-    const std::vector<TileData*> grounds = GroundsOf(*region);
-    if (grounds.empty()) return "region " + region->Object().Name() + " has no ground";
+    FightSource source;
+    const std::string error = simulation.fight.empty()
+                                  ? FindRegionFights(simulation.region, source)
+                                  : FindFixedFight(app.GetScene(), simulation.fight, source);
+    if (!error.empty()) return error;
 
     HeadlessPlatform platform(576, 1024);
     const SimulationSwitches switches;
@@ -199,10 +241,7 @@ std::string SimulateFights(GameApp& app, const FightSimulation& simulation, std:
     ResetParty(party, experience);
     for (const Character* member : party.Members()) tally.partyHitPoints += member->hpFull;
     for (int i = 0; i < simulation.fights; ++i) {
-        TileData* ground =
-            grounds[static_cast<size_t>(rt::Random::Range(0, static_cast<int>(grounds.size())))];
-        // A ground without a row of the table, or without monsters of its groups, has no fight.
-        CombatEncounter* encounter = region->GetRandomEncounter(ground, nullptr);
+        CombatEncounter* encounter = source.Next();
         if (!encounter) {
             ++tally.fights;
             ++tally.noFight;
@@ -211,7 +250,7 @@ std::string SimulateFights(GameApp& app, const FightSimulation& simulation, std:
         Fight(app, platform, *encounter, tally);
         ResetParty(party, experience);
     }
-    Print(simulation, *region, tally, out);
+    Print(simulation, source.title, tally, out);
     if (result) *result = tally;
     return {};
 }

@@ -12,6 +12,7 @@ struct FightSimulation {
     int fights = 0;
     std::string region;  // the region object's name, in any letter case
     int partyLevel = 1;
+    std::string fight;  // instead of the region's random fights, the fixed fight at this scene path
 };
 
 // What the fights came to, summed over all of them.

@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     }
     if (options.simulateFights) {
         const FightSimulation simulation{*options.simulateFights, options.simulateRegion,
-                                         options.simulatePartyLevel};
+                                         options.simulatePartyLevel, options.simulateFight};
         const std::string error = SimulateFights(app, simulation, std::cout);
         if (!error.empty()) std::cerr << "quorvik: --simulate-fights: " << error << '\n';
         return error.empty() ? 0 : 1;

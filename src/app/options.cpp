@@ -45,6 +45,8 @@ std::string UsageText() {
            "                        fight N random fights of the region with a party of level L, both sides\n"
            "                        played by the monster AI, and print the win rate, rounds, losses and "
            "spoils\n"
+           "  --simulate-fights N --fight PATH --party-level L\n"
+           "                        the same with the fixed fight at that scene path, N times\n"
            "  --world-map DIR       draw every map whole, its encounters, areas and ships marked, into DIR "
            "as PNGs\n"
            "  --music NAME / --sound NAME --wav FILE [--seconds N]\n"
@@ -112,6 +114,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& optio
             int n = 0;
             if (!value(v) || !ParseNumber(v, n) || n < 1) return "--simulate-fights needs a number of fights";
             options.simulateFights = n;
+        } else if (arg == "--fight") {
+            if (!value(options.simulateFight)) return "--fight needs the scene path of a fight";
         } else if (arg == "--region") {
             if (!value(options.simulateRegion)) return "--region needs the name of a region";
         } else if (arg == "--party-level") {

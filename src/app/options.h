@@ -18,6 +18,7 @@ struct AppOptions {
     std::string worldMapDir;  // "--world-map": every map drawn whole, its encounters marked, into this folder
     std::optional<int> simulateFights;  // "--simulate-fights N" with "--region" and "--party-level"
     std::string simulateRegion;
+    std::string simulateFight;  // "--fight PATH": a fixed fight of the scene instead of a region
     int simulatePartyLevel = 1;
     std::string galleryDir;  // "--gallery": one screenshot per window screen into this folder
     std::optional<unsigned long long> seed;
