@@ -22,11 +22,12 @@ HIT_BY_LEVEL = (0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5)
 # would come three to nine at a time, and no party level answers both ten of those and one of its own.
 PACK_LIMIT = 2
 # The numbers below are written against the party of the monster's level; these scale the hit points and
-# damage (both ends) of every monster with groups, wherever it fights. Stronger from level 2 to 5, since
-# such monsters now come alone; weaker from 6 up, where the party's hit points and gear grow more slowly
-# than the monsters' numbers would. docs/balance.md has the fights that set them.
-HIT_POINT_SCALE = (1, 1.15, 1.2, 1.3, 1.2, 1.05, 0.93, 0.85, 0.72, 0.72, 0.6, 0.45)
-DAMAGE_SCALE = (1, 1.15, 1.2, 1.25, 1.2, 0.98, 0.9, 0.9, 0.772, 0.72, 0.636, 0.57)
+# damage (both ends) of every monster with groups, wherever it fights. Stronger at levels 2, 4 and 5, since
+# such monsters now come alone (level 3 keeps its numbers: Raise Dead calls its skeletons into fixed
+# fights); weaker from 6 up, where the party's hit points and gear grow more slowly than the monsters'
+# numbers would. docs/balance.md has the fights that set them.
+HIT_POINT_SCALE = (1, 1.15, 1, 1.3, 1.2, 1.05, 0.93, 0.85, 0.72, 0.72, 0.6, 0.45)
+DAMAGE_SCALE = (1, 1.15, 1, 1.25, 1.2, 0.98, 0.9, 0.9, 0.772, 0.72, 0.636, 0.57)
 # The curve a monster of random fights keeps close to, by level (after the scales): the middle of its hit
 # points and the top of its best damage. Casters hit softer and brutes harder, but none strays far from
 # its level.
