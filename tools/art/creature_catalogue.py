@@ -2,9 +2,9 @@
 """The monster catalogue as a plain table, for make_creature_scenes.py.
 
 A party of level-N adventurers meets level-N monsters: at level 1 that is 3 to 8 hit points and 1 to 3
-damage, and both grow with the level roughly as the party's hit points and weapons do. From level 3 to 7
-damage and hit points grow a little faster, so a new party that wanders into a level-5 region loses most
-of its fights there while a party of that level still wins them. Every monster's aim improves by one
+damage, and both grow with the level roughly as the party's hit points and weapons do. From level 2 to 5
+they grow a little faster, so a new party that wanders into a level-5 region loses about half of its
+fights there while a party of that level wins most of them. Every monster's aim improves by one
 point every second level (HIT_BY_LEVEL), as the party's armour class does with better gear: an attack
 hits when d20 + hit modifier beats the target's armour class, so a level-1 monster hits an adventurer
 in leather (armour class 3) 85 % of the time, and a level-9 one an adventurer in plate and shield
@@ -17,16 +17,43 @@ have the bosses, who wait in their lairs for the fights placed there.
 BASE_EXPERIENCE = (5, 10, 18, 30, 50, 80, 120, 190, 350, 650, 1200, 2200)
 # Added to every monster's own hit modifier, by level.
 HIT_BY_LEVEL = (0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5)
-# The curve a monster of random fights keeps close to, by level: the middle of its hit points and the
-# top of its best damage. Casters hit softer and brutes harder, but none strays far from its level.
-TYPICAL_HIT_POINTS = (5, 7.5, 11, 16, 25, 32, 40, 46, 55, 64, 78, 108)
-TYPICAL_DAMAGE = (3, 3, 5, 7, 9, 11, 12, 12, 14, 15, 17, 19)
+# A random fight brings fewer than this many of one kind at a time (a creature's own `limited` may be
+# lower), so it is one to three monsters: under the quantity rule, monsters a few levels below the fight
+# would come three to nine at a time, and no party level answers both ten of those and one of its own.
+PACK_LIMIT = 2
+# The numbers below are written against the party of the monster's level; these scale the hit points and
+# damage (both ends) of every monster with groups, wherever it fights. Stronger at levels 2, 4 and 5, since
+# such monsters now come alone (level 3 keeps its numbers: Raise Dead calls its skeletons into fixed
+# fights); weaker from 6 up, where the party's hit points and gear grow more slowly than the monsters'
+# numbers would. docs/balance.md has the fights that set them.
+HIT_POINT_SCALE = (1, 1.15, 1, 1.3, 1.2, 1.05, 0.93, 0.85, 0.72, 0.72, 0.6, 0.45)
+DAMAGE_SCALE = (1, 1.15, 1, 1.25, 1.2, 0.98, 0.9, 0.9, 0.772, 0.72, 0.636, 0.57)
+# The curve a monster of random fights keeps close to, by level (after the scales): the middle of its hit
+# points and the top of its best damage. Casters hit softer and brutes harder, but none strays far from
+# its level.
+TYPICAL_HIT_POINTS = tuple(round(hp * scale, 1) for hp, scale in zip(
+    (5, 7.5, 11, 16, 25, 32, 40, 46, 55, 64, 78, 108), HIT_POINT_SCALE))
+TYPICAL_DAMAGE = tuple(round(damage * scale, 1) for damage, scale in zip(
+    (3, 3, 5, 7, 9, 11, 12, 12, 14, 15, 17, 19), DAMAGE_SCALE))
+
+
+def scaled(bounds, scale):
+    """A (min, max[, kind]) range with both ends scaled, never below 1 nor crossing."""
+    low, high = (max(1, round(value * scale)) if value else 0 for value in bounds[:2])
+    return (low, max(low, high), *bounds[2:])
 
 
 def monster(path, name, level, picture, groups, hp, melee, text, worth=1.0, **fields):
     """One template. `melee` and `ranged` are (min, max); `ranged` may add its projectile's kind;
-    `spells` is a list of (spell, weight); `worth` scales the level's experience."""
+    `spells` is a list of (spell, weight); `worth` scales the level's experience. The numbers of a
+    monster of random fights (one with groups) are scaled for its level."""
     fields["hitModifier"] = HIT_BY_LEVEL[level - 1] + fields.get("hitModifier", 0)
+    if groups:
+        fields.setdefault("limited", PACK_LIMIT)
+        hp = scaled(hp, HIT_POINT_SCALE[level - 1])
+        melee = scaled(melee, DAMAGE_SCALE[level - 1])
+        if "ranged" in fields:
+            fields["ranged"] = scaled(fields["ranged"], DAMAGE_SCALE[level - 1])
     return {"path": path, "name": name, "level": level, "picture": picture, "groups": list(groups),
             "hp": hp, "melee": melee, "text": text,
             "experience": round(BASE_EXPERIENCE[level - 1] * worth), **fields}
@@ -280,9 +307,9 @@ CREATURES = [
     monster("Sea/Gulfmaw", "Gulfmaw", 11, "creatures/gulfmaw", ("water",), (72, 90), (5, 14),
             "A mouth as wide as a harbour gate, and arms to feed it.", armour=4, numAttacks=3, limited=1,
             worth=1.8),
-    monster("Dragons/Cinderwing", "Cinderwing", 11, "creatures/cinderwing", ("dragon",), (66, 82), (7, 18),
+    monster("Dragons/Cinderwing", "Cinderwing", 11, "creatures/cinderwing", ("dragon",), (60, 76), (6, 16),
             "A red dragon in its prime. Whole villages have paid it tribute in cattle and gold.", armour=5,
-            resistance=4, areaAttack=True, ranged=(6, 14, "fire"), limited=2, worth=1.5),
+            resistance=4, areaAttack=True, ranged=(5, 12, "fire"), limited=2, worth=1.5),
     monster("Undead/Dread Knight", "Dread Knight", 11, "creatures/dread_knight", ("undead", "dungeon", "evil"),
             (70, 86), (7, 17), "A black knight whose armour is all that is left of him, and it is enough.",
             armour=6, resistance=5, spells=[("Drain Life", 15), ("Hold", 10)]),

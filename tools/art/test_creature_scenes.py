@@ -73,11 +73,15 @@ class CreatureScenesTest(unittest.TestCase):
                                            ranged=(2, 5, "rock"), spells=[("Spark", 30), ("Dragon Breath", 10)],
                                            hitSpell="Venom")
         component = make_creature_scenes.component(entry)
+        # A monster of random fights has its numbers scaled for its level.
+        hp = creature_catalogue.scaled((9, 12), creature_catalogue.HIT_POINT_SCALE[3])
+        ranged = creature_catalogue.scaled((2, 5), creature_catalogue.DAMAGE_SCALE[3])
         self.assertEqual(
             {k: component[k] for k in ("hpMin", "hpMax", "rangeMinDamage", "rangeMaxDamage", "meleeMaxDamage",
                                        "experienceValue", "spells", "spellWeights", "hitSpell",
                                        "projectileSprite", "numAttacks", "potency")},
-            {"hpMin": 9, "hpMax": 12, "rangeMinDamage": 2, "rangeMaxDamage": 5, "meleeMaxDamage": 0,
+            {"hpMin": hp[0], "hpMax": hp[1], "rangeMinDamage": ranged[0], "rangeMaxDamage": ranged[1],
+             "meleeMaxDamage": 0,
              "experienceValue": 2 * creature_catalogue.BASE_EXPERIENCE[3],
              "spells": ["/Spells/Spark", "/Spells/Monster/Dragon Breath"], "spellWeights": [30, 10],
              "hitSpell": "/Spells/Venom", "projectileSprite": "art/creatures/projectile_rock.png",
