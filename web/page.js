@@ -37,7 +37,8 @@
     onNotice: function (message) { say(message, 6); },
     onStorageError: function (message) { say(message, 0); },
     onEnded: function (code, timing) {
-      window.quorvikEnded = {code: code, frames: timing.frames, frameMilliseconds: timing.milliseconds};
+      window.quorvikEnded = {code: code, frames: timing.frames, frameMilliseconds: timing.milliseconds,
+                             longestFrameMilliseconds: timing.longest};
       say('The game has ended. Reload the page to play again.', 0);
     },
     toggleFullscreen: toggleFullscreen,

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include <emscripten.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "app/browser_run.h"
 #include "platform/web/web_platform.h"
 
 // clang-format off
-EM_JS(void, quorvik_web_ended, (int code, int frames, double frameMilliseconds), {
-    Module.quorvik.ended(code, {frames: frames, milliseconds: frameMilliseconds});
+EM_JS(void, quorvik_web_ended, (int code, int frames, double frameMilliseconds, double longestMilliseconds), {
+    Module.quorvik.ended(code, {frames: frames, milliseconds: frameMilliseconds, longest: longestMilliseconds});
 });
 // clang-format on
 
@@ -17,7 +18,8 @@ struct BrowserRun {
     GameApp* app;
     WebPlatform* platform;
     std::optional<int> frameLimit;
-    double frameMilliseconds = 0;  // spent in the game's frames, for what a frame costs in the browser
+    // Spent in the game's frames, for what a frame costs in the browser (the longest makes a tune).
+    double frameMilliseconds = 0, longestMilliseconds = 0;
 };
 
 void Step(void* argument) {
@@ -25,12 +27,14 @@ void Step(void* argument) {
     const double started = emscripten_get_now();
     const bool more =
         (!run->frameLimit || run->app->FrameNumber() < *run->frameLimit) && run->app->Frame(*run->platform);
-    run->frameMilliseconds += emscripten_get_now() - started;
+    const double spent = emscripten_get_now() - started;
+    run->frameMilliseconds += spent;
+    run->longestMilliseconds = std::max(run->longestMilliseconds, spent);
     if (more) return;
     emscripten_cancel_main_loop();
     const int code = run->app->Finish();
     run->app->Preferences().Flush();
-    quorvik_web_ended(code, run->app->FrameNumber(), run->frameMilliseconds);
+    quorvik_web_ended(code, run->app->FrameNumber(), run->frameMilliseconds, run->longestMilliseconds);
 }
 }  // namespace
 

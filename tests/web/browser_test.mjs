@@ -210,6 +210,12 @@ for (const [name, press] of inputs) {
     });
     await page.goto(url(['--headless', '--seed', String(seed), '--quick-start'], 'input.txt'));
     await page.waitForFunction(() => Module.canvas.width > 0, {timeout: 120000});
+    // Half a second into the game, well before the script's end: the console has settled.
+    await page.evaluate(() => new Promise((resolve) => {
+      let frames = 0;
+      const next = () => (++frames >= 30 ? resolve() : requestAnimationFrame(next));
+      requestAnimationFrame(next);
+    }));
     // Frame pixel (480, 700) is the middle of the Save button on the headless screen.
     const at = await page.evaluate(() => {
       const rect = Module.canvas.getBoundingClientRect();

@@ -17,6 +17,7 @@ const loads = [];
 for (let k = 0; k < 5; ++k) {
   const page = await (await browser.createBrowserContext()).newPage();
   await page.setViewport({width: 600, height: 1000});
+  await page.setCacheEnabled(false);  // every load fetches the program and its data anew
   const started = Date.now();
   await page.goto(`${origin}/index.html`);
   await page.waitForFunction(() => Module.canvas.width > 0, {timeout: 120000, polling: 'raf'});
@@ -30,7 +31,8 @@ const page = await (await browser.createBrowserContext()).newPage();
 await page.goto(`${origin}/index.html?args=${encodeURIComponent(`--headless --seed 7 --quick-start --frames ${frames}`)}`);
 await page.waitForFunction(() => window.quorvikEnded, {timeout: 300000});
 const ended = await page.evaluate(() => window.quorvikEnded);
-console.log(`browser: ${(ended.frameMilliseconds / ended.frames).toFixed(2)} ms a frame over ${ended.frames} frames`);
+console.log(`browser: ${(ended.frameMilliseconds / ended.frames).toFixed(2)} ms a frame over ${ended.frames} frames, ` +
+            `the longest ${ended.longestFrameMilliseconds.toFixed(0)} ms`);
 await browser.close();
 server.close();
 
