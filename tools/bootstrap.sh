@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that building and playing need (`bootstrap.sh play`, the default),
-# or those and what the tests need as well (`bootstrap.sh test`); only the missing ones.
+# those and what the tests need as well (`bootstrap.sh test`, which builds and plays the browser build
+# too), or what the browser build alone needs (`bootstrap.sh web`); only the missing ones.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ pkg-config
-  libsdl2-dev nlohmann-json3-dev libpng-dev zlib1g-dev
-)
-if [[ ${1:-play} == test ]]; then
+kind=${1:-play}
+packages=(cmake ninja-build pkg-config nlohmann-json3-dev)
+if [[ $kind != web ]]; then
+  packages+=(g++ libsdl2-dev libpng-dev zlib1g-dev)
+fi
+if [[ $kind == web || $kind == test ]]; then
+  # emscripten's JS optimiser needs acorn; stb_image decodes the pictures in the browser.
+  packages+=(emscripten node-acorn libstb-dev)
+fi
+if [[ $kind == test ]]; then
+  # The browser tests: Chromium driven from Node (a Node already installed, as from another source, will do).
+  packages+=(chromium)
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
   packages+=(
     clang python3 libgtest-dev libgmock-dev libbenchmark-dev
     mono-mcs mono-runtime

@@ -198,6 +198,10 @@ int GameApp::Run(rt::Platform& platform, std::optional<int> frameLimit) {
     while (!frameLimit || frameNumber_ < *frameLimit) {
         if (!Frame(platform)) break;
     }
+    return Finish();
+}
+
+int GameApp::Finish() {
     std::string error;
     if (!options_.screenshotFile.empty() && !WriteScreenshot(options_.screenshotFile, &error)) {
         std::cerr << error << '\n';

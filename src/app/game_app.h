@@ -41,6 +41,8 @@ public:
     bool Frame(rt::Platform& platform, bool render = true);
     // Frames until the window closes, the game quits or the frame limit is reached; returns the exit code.
     int Run(rt::Platform& platform, std::optional<int> frameLimit);
+    // After the last frame: writes the --screenshot and --dump asked for; returns the exit code.
+    int Finish();
 
     rt::Scene& GetScene() { return *scene_; }
     rt::AudioSystem& Audio() { return audio_; }

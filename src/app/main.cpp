@@ -10,12 +10,15 @@
 #include "app/world_map_export.h"
 #include "game/world/quick_start.h"
 #include "platform/headless/headless_platform.h"
+#ifdef __EMSCRIPTEN__
+#include "app/browser_run.h"
+#else
 #include "platform/sdl/sdl_platform.h"
+#endif
 #include "runtime/audio/wav_writer.h"
 #include "runtime/graphics/png_io.h"
 
 namespace {
-const char* const kWindowIcon = "art/console/window_icon.png";
 
 int RenderAudio(GameApp& app, const AppOptions& options) {
     const bool music = !options.music.empty();
@@ -33,6 +36,9 @@ int RenderAudio(GameApp& app, const AppOptions& options) {
     }
     return 0;
 }
+#ifndef __EMSCRIPTEN__
+const char* const kWindowIcon = "art/console/window_icon.png";
+
 // The window opens where it was last (or at --size), and remembers where it was left.
 int RunInWindow(GameApp& app, const AppOptions& options) {
     WindowPlacement remembered = LoadWindowPlacement(app.Preferences());
@@ -53,6 +59,7 @@ int RunInWindow(GameApp& app, const AppOptions& options) {
     app.Preferences().Flush();
     return code;
 }
+#endif
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,10 +130,15 @@ int main(int argc, char** argv) {
         return RunGallery(app, platform, options.galleryDir);
     }
 
+#ifdef __EMSCRIPTEN__
+    // In the browser --headless keeps the canvas but runs on the headless platform's clock and screen.
+    return RunInBrowser(app, options);
+#else
     if (options.headless) {
         // Without --frames a headless run plays its script and stops.
         HeadlessPlatform platform(options.width, options.height);
         return app.Run(platform, options.frames.value_or(app.ScriptLength() + 1));
     }
     return RunInWindow(app, options);
+#endif
 }

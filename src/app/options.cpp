@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/options.h"
 
-#include <charconv>
 #include <cstdio>
 
+#include "runtime/core/parse_number.h"
+
 namespace {
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
+using rt::ParseNumber;
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     const size_t x = text.find('x');

@@ -5,8 +5,9 @@
 
 namespace nrbf {
 
-Value Value::Single(float v) { return Value(Tag::kSingle, std::bit_cast<uint32_t>(v)); }
-float Value::AsSingle() const { return std::bit_cast<float>(bits_); }
+// The builtin, as std::bit_cast is missing from the libc++ of the browser build.
+Value Value::Single(float v) { return Value(Tag::kSingle, __builtin_bit_cast(uint32_t, v)); }
+float Value::AsSingle() const { return __builtin_bit_cast(float, bits_); }
 
 size_t ArrayNode::size() const {
     switch (kind) {

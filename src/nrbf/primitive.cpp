@@ -10,7 +10,8 @@ Primitive Primitive::Int32(int32_t value) {
 }
 
 Primitive Primitive::Single(float value) {
-    return FromBits(PrimitiveType::kSingle, std::bit_cast<uint32_t>(value));
+    // The builtin, as std::bit_cast is missing from the libc++ of the browser build.
+    return FromBits(PrimitiveType::kSingle, __builtin_bit_cast(uint32_t, value));
 }
 
 Primitive Primitive::Boolean(bool value) { return FromBits(PrimitiveType::kBoolean, value ? 1 : 0); }
@@ -22,7 +23,7 @@ Primitive Primitive::FromBits(PrimitiveType type, uint64_t bits) {
     return p;
 }
 
-float Primitive::AsSingle() const { return std::bit_cast<float>(static_cast<uint32_t>(bits)); }
+float Primitive::AsSingle() const { return __builtin_bit_cast(float, static_cast<uint32_t>(bits)); }
 
 int64_t Primitive::AsSigned() const {
     const int width = PrimitiveWidth(type);

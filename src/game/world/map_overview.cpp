@@ -40,8 +40,9 @@ void Write(rt::Rgba* to, C64Color color) {
 
 uint32_t Word(C64Color color) {
     const auto index = static_cast<size_t>(color);
+    // The builtin, as std::bit_cast is missing from the libc++ of the browser build.
     return index < kPixels.size() ? kPixels[index]
-                                  : std::bit_cast<uint32_t>(rt::ToRgba(DataManager::GetColor(color)));
+                                  : __builtin_bit_cast(uint32_t, rt::ToRgba(DataManager::GetColor(color)));
 }
 
 rt::Rgba Pixel(C64Color color) {

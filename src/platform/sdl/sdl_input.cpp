@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdl/sdl_input.h"
 
-#include <utility>
-
 namespace {
-constexpr Sint16 kStickPressed = 16384;  // half way
-constexpr Sint16 kStickReleased = 8192;  // back within a quarter
+constexpr float kStickFull = 32768;  // how far SDL counts a stick's push
 }  // namespace
 
 std::optional<rt::Key> SdlInputTranslator::KeyOf(const SDL_Keysym& keysym) {
@@ -119,25 +116,6 @@ void SdlInputTranslator::Close(SDL_JoystickID id) {
     pads_.erase(it);
 }
 
-void SdlInputTranslator::Set(Pad& pad, rt::Key key, bool down, rt::Input& keys) {
-    const size_t k = static_cast<size_t>(key);
-    if (pad.held.test(k) == down) return;
-    pad.held.set(k, down);
-    if (down)
-        keys.PressKey(key);
-    else
-        keys.ReleaseKey(key);
-}
-
-void SdlInputTranslator::Stick(Pad& pad, rt::Key negative, rt::Key positive, Sint16 value, rt::Input& keys) {
-    const int v = value;
-    for (auto [key, sign] : {std::pair{negative, -1}, std::pair{positive, 1}}) {
-        const int along = v * sign;
-        if (along >= kStickPressed) Set(pad, key, true, keys);
-        if (along < kStickReleased) Set(pad, key, false, keys);
-    }
-}
-
 bool SdlInputTranslator::Translate(const SDL_Event& event, rt::Input& keys) {
     switch (event.type) {
         case SDL_KEYDOWN:
@@ -160,7 +138,7 @@ bool SdlInputTranslator::Translate(const SDL_Event& event, rt::Input& keys) {
         case SDL_CONTROLLERBUTTONUP: {
             const auto key = PadKeyOf(event.cbutton.button);
             if (!key) return false;
-            Set(pads_[event.cbutton.which], *key, event.type == SDL_CONTROLLERBUTTONDOWN, keys);
+            pads_[event.cbutton.which].held.Set(*key, event.type == SDL_CONTROLLERBUTTONDOWN, keys);
             return true;
         }
         case SDL_CONTROLLERAXISMOTION: {
@@ -168,9 +146,9 @@ bool SdlInputTranslator::Translate(const SDL_Event& event, rt::Input& keys) {
             // press.
             Pad& pad = pads_[event.caxis.which];
             if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
-                Stick(pad, rt::Key::PadLeft, rt::Key::PadRight, event.caxis.value, keys);
+                pad.held.Stick(rt::Key::PadLeft, rt::Key::PadRight, event.caxis.value / kStickFull, keys);
             else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
-                Stick(pad, rt::Key::PadUp, rt::Key::PadDown, event.caxis.value, keys);
+                pad.held.Stick(rt::Key::PadUp, rt::Key::PadDown, event.caxis.value / kStickFull, keys);
             else
                 return false;
             return true;

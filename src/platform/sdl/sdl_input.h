@@ -3,16 +3,14 @@
 
 #include <SDL.h>
 
-#include <bitset>
 #include <map>
 #include <optional>
 
+#include "runtime/input/held_keys.h"
 #include "runtime/input/input.h"
 
 // Turns SDL's keyboard and game-controller events into the runtime's keys, and opens and closes the
-// controllers as they are plugged in and pulled out. The left stick counts as the D-pad once pushed
-// past half way, and lets go when it comes back inside a quarter, so a stick resting near the
-// threshold does not chatter.
+// controllers as they are plugged in and pulled out. The left stick counts as the D-pad (see HeldKeys).
 class SdlInputTranslator {
 public:
     SdlInputTranslator() = default;
@@ -32,13 +30,11 @@ private:
     // One controller: the device while it is open, and the keys its buttons and stick hold down.
     struct Pad {
         SDL_GameController* device = nullptr;
-        std::bitset<static_cast<size_t>(rt::Key::Count)> held;
+        rt::HeldKeys held;
     };
 
     void Open(int deviceIndex);
     void Close(SDL_JoystickID id);
-    void Stick(Pad& pad, rt::Key negative, rt::Key positive, Sint16 value, rt::Input& keys);
-    static void Set(Pad& pad, rt::Key key, bool down, rt::Input& keys);
 
     std::map<SDL_JoystickID, Pad> pads_;
 };

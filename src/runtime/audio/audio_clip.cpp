@@ -13,6 +13,18 @@ bool IsReady(const std::shared_future<std::vector<float>>& future) {
     return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+template <typename Make>
+std::shared_future<std::vector<float>> MakeInBackground(Make make) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser without cross-origin isolation has no threads: the samples are made here and now.
+    std::promise<std::vector<float>> made;
+    made.set_value(make());
+    return made.get_future().share();
+#else
+    return std::async(std::launch::async, std::move(make)).share();
+#endif
+}
+
 }  // namespace
 
 void AudioClip::Sanitise(std::vector<float>& samples) {
@@ -80,11 +92,11 @@ void AudioClip::Take() const {
     if (demand_->holds++ > 0) return;
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     demand_->cancelled = cancelled;
-    demand_->made = std::async(std::launch::async, [render = demand_->render, cancelled] {
-                        std::vector<float> made = render(*cancelled);
-                        if (!*cancelled) Sanitise(made);  // called off: nobody will read it
-                        return made;
-                    }).share();
+    demand_->made = MakeInBackground([render = demand_->render, cancelled] {
+        std::vector<float> made = render(*cancelled);
+        if (!*cancelled) Sanitise(made);  // called off: nobody will read it
+        return made;
+    });
 }
 
 void AudioClip::Give() const {

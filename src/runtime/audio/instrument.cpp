@@ -2,11 +2,11 @@
 #include "runtime/audio/instrument.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include "runtime/audio/tune.h"
+#include "runtime/core/parse_number.h"
 
 namespace rt {
 
@@ -48,9 +48,7 @@ constexpr std::array kEnvelope = {
 
 std::string ParseNumber(std::string_view key, std::string_view text, float min, float max, float& out) {
     float value = 0.0f;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
+    if (!rt::ParseNumber(text, value) || !std::isfinite(value)) {
         return "'" + std::string(key) + "' needs a number, not '" + std::string(text) + "'";
     }
     if (value < min || value > max) {

@@ -2,12 +2,12 @@
 #include "runtime/audio/sound_parser.h"
 
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "runtime/audio/tune.h"
 #include "runtime/core/json_file.h"
+#include "runtime/core/parse_number.h"
 
 namespace rt {
 
@@ -49,9 +49,7 @@ double Pitch(const Json& value, const std::string& key) {
 std::string SettingText(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (!value.is_number()) return value.dump();
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value.get<double>());
-    return std::string(buffer, ec == std::errc() ? end : buffer);
+    return FormatNumber(value.get<double>());
 }
 
 struct SegmentState {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -17,16 +18,23 @@ public:
     virtual float RangeFloat(float min, float max) = 0;
 };
 
+// The draws of std::uniform_int_distribution and std::uniform_real_distribution<float> as GCC's
+// library makes them from a 64-bit engine, written out so that every standard library draws the same
+// numbers from the same seed (the browser build's libc++ maps engine output to a range its own way).
+// UniformInt includes `max`; UniformFloat draws in [min, max), as the distribution does.
+int UniformInt(std::mt19937_64& engine, int min, int max);
+float UniformFloat(std::mt19937_64& engine, float min, float max);
+
 class SeededRandom final : public RandomSource {
 public:
     explicit SeededRandom(uint64_t seed) : engine_(seed) {}
     int Range(int min, int max) override {
         if (max <= min) return min;
-        return std::uniform_int_distribution<int>(min, max - 1)(engine_);
+        return UniformInt(engine_, min, max - 1);
     }
     float RangeFloat(float min, float max) override {
         if (max <= min) return min;
-        return std::uniform_real_distribution<float>(min, std::nextafter(max, max + 1.0f))(engine_);
+        return UniformFloat(engine_, min, std::nextafter(max, max + 1.0f));
     }
 
 private:

@@ -26,8 +26,9 @@ using Bytes = uint8_t __attribute__((vector_size(4)));
 using PairLanes = uint16_t __attribute__((vector_size(16)));
 using PairBytes = uint8_t __attribute__((vector_size(8)));
 
-inline Lanes Widen(Rgba c) { return __builtin_convertvector(std::bit_cast<Bytes>(c), Lanes); }
-inline Rgba Narrow(Lanes v) { return std::bit_cast<Rgba>(__builtin_convertvector(v, Bytes)); }
+// The builtin, as std::bit_cast is missing from the libc++ of the browser build.
+inline Lanes Widen(Rgba c) { return __builtin_convertvector(__builtin_bit_cast(Bytes, c), Lanes); }
+inline Rgba Narrow(Lanes v) { return __builtin_bit_cast(Rgba, __builtin_convertvector(v, Bytes)); }
 
 // Two adjacent pixels move as one 8-byte word; compilers otherwise split the store into bytes.
 inline PairLanes LoadPair(const Rgba* in) {
@@ -42,8 +43,9 @@ inline void StorePair(PairLanes v, Rgba* out) {
 
 inline PairLanes WidenPair(Rgba first, Rgba second) {
     static_assert(std::endian::native == std::endian::little, "the first pixel must land in lanes 0-3");
-    const uint64_t bits = std::bit_cast<uint32_t>(first) | uint64_t{std::bit_cast<uint32_t>(second)} << 32;
-    return __builtin_convertvector(std::bit_cast<PairBytes>(bits), PairLanes);
+    const uint64_t low = __builtin_bit_cast(uint32_t, first), high = __builtin_bit_cast(uint32_t, second);
+    const uint64_t bits = low | high << 32;
+    return __builtin_convertvector(__builtin_bit_cast(PairBytes, bits), PairLanes);
 }
 
 // Div255 in every lane.
@@ -91,7 +93,7 @@ inline void BlendOver(Rgba& dst, Rgba src) {
 
 // n copies of c, stored as whole words: compilers otherwise store the four channels one by one.
 inline void FillPixels(Rgba* dst, size_t n, Rgba c) {
-    const auto word = std::bit_cast<uint32_t>(c);
+    const auto word = __builtin_bit_cast(uint32_t, c);
     for (size_t i = 0; i < n; ++i) std::memcpy(static_cast<void*>(dst + i), &word, sizeof word);
 }
 

@@ -113,7 +113,8 @@ private:
     std::vector<int> below_;
 };
 
-uint32_t Word(Rgba p) { return std::bit_cast<uint32_t>(p); }
+// The builtin, as std::bit_cast is missing from the libc++ of the browser build.
+uint32_t Word(Rgba p) { return __builtin_bit_cast(uint32_t, p); }
 
 // Pixel by pixel, for blits that do not enlarge: there every segment is one pixel wide, and dithered
 // art changes colour at nearly every one.
@@ -135,7 +136,7 @@ void PaintSegments(Rgba* to, const Rgba* from, const Segment* segment, const Seg
         int last = segment->last;
         for (++segment; segment != end && Word(from[segment->source]) == word; ++segment)
             last = segment->last;
-        const Rgba pixel = std::bit_cast<Rgba>(word);
+        const Rgba pixel = __builtin_bit_cast(Rgba, word);
         BlendOverSpan(to + first, last - first, tinted ? Multiply(pixel, tint) : pixel);
     }
 }
