@@ -94,10 +94,13 @@ TEST_F(CreatureCatalogue, EachGroupSpansSeveralLevels) {
         EXPECT_GE(seen.size(), 3u) << rt::EnumNames<Group>::values[static_cast<int>(group)].second;
 }
 
-// Tougher and more rewarding level by level, from 3 to 8 hit points and 1 to 3 damage at the start.
+// The monsters of random fights are tougher and more rewarding level by level, from 3 to 8 hit points and
+// 1 to 3 damage at the start. The lords of the lairs and the familiars, which no table draws, are
+// shaped for their own fights.
 TEST_F(CreatureCatalogue, StrengthAndRewardGrowWithTheLevel) {
     std::map<int, std::vector<const Creature*>> byLevel;
-    for (const Creature* c : CreatureManager::creatures) byLevel[c->level].push_back(c);
+    for (const Creature* c : CreatureManager::creatures)
+        if (!c->groups.empty()) byLevel[c->level].push_back(c);
     ASSERT_EQ(byLevel.size(), 12u);
     auto mean = [&](int level, auto value) {
         const auto& list = byLevel[level];
