@@ -299,18 +299,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Press(0));
         ASSERT_EQ(StateOf("Mladen"), State::accepted);
         ASSERT_NO_FATAL_FAILURE(Settle());
-        ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Coast/Steward", T::ButtonTalk));
-        ASSERT_NO_FATAL_FAILURE(Press(4));
-        ASSERT_EQ(StateOf("Mladen"), State::found);
-        ASSERT_NO_FATAL_FAILURE(Settle());
-        ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Coast/Falconer", T::ButtonTalk));
-        ASSERT_NO_FATAL_FAILURE(Press(4));
-        ASSERT_EQ(StateOf("Mladen"), State::rescued);
-        ASSERT_NO_FATAL_FAILURE(Settle());
-        ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Coast/Mladen", T::ButtonTalk));
-        ASSERT_NO_FATAL_FAILURE(Press(4));
-        EXPECT_EQ(StateOf("Mladen"), State::active);
-        ASSERT_NO_FATAL_FAILURE(Settle());
+        for (const auto& [who, then] :
+             {std::pair{"Steward", State::found}, std::pair{"Falconer", State::rescued},
+              std::pair{"Mladen", State::active}}) {
+            ASSERT_NO_FATAL_FAILURE(Visit(std::string("/Far quests/Coast/") + who, T::ButtonTalk));
+            ASSERT_NO_FATAL_FAILURE(Press(4));
+            ASSERT_EQ(StateOf("Mladen"), then) << who;
+            ASSERT_NO_FATAL_FAILURE(Settle());
+        }
         ASSERT_NO_FATAL_FAILURE(Visit("/Far quests/Coast/Mladen", T::ButtonTalk));
         Shot("play_8_mladen");
         ASSERT_NO_FATAL_FAILURE(Press(4));

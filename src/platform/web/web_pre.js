@@ -126,10 +126,14 @@ Module.quorvik = (function () {
 
   // Browsers let sound start only after the player's first gesture; the mixer is then pulled by a
   // script processor on the page's own thread, which needs no cross-origin isolation.
+  // A gesture made while the game is still loading counts once the mixer is there.
+  let gestured = false;
   q.attachAudio = function (rate, channels) {
     q.audio = {rate: rate, channels: channels};
+    if (gestured) startAudio();
   };
   function startAudio() {
+    gestured = true;
     if (!q.audio || q.audio.context) return;
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
