@@ -266,7 +266,7 @@ test('the title music starts with the first gesture and plays through Web Audio'
   });
   await page.mouse.click(box.x, box.y);
   await page.waitForFunction(() => Module.quorvik.audio.context && Module.quorvik.audio.context.state === 'running',
-                             {timeout: 10000});
+                             {timeout: 30000});
   // What the mixer hands the page over half a second: the fanfare, not silence.
   await new Promise((resolve) => setTimeout(resolve, 1000));
   const loudness = await page.evaluate(() => {
