@@ -27,15 +27,6 @@ bool ParseWith(std::string_view text, T& out, Convert convert) {
     out = value;
     return true;
 }
-}  // namespace
-
-bool ParseFloatingWithoutFromChars(std::string_view text, double& out) {
-    return ParseWith(text, out, [](const char* s, char** end) { return std::strtod(s, end); });
-}
-
-bool ParseFloatingWithoutFromChars(std::string_view text, float& out) {
-    return ParseWith(text, out, [](const char* s, char** end) { return std::strtof(s, end); });
-}
 
 // The shortest that reads back exactly in printf's `style` ('e' or 'f'), trying precision 0 upwards.
 std::string ShortestIn(char style, double value) {
@@ -46,6 +37,15 @@ std::string ShortestIn(char style, double value) {
         if (std::strtod(buffer, nullptr) == value) break;
     }
     return buffer;
+}
+}  // namespace
+
+bool ParseFloatingWithoutFromChars(std::string_view text, double& out) {
+    return ParseWith(text, out, [](const char* s, char** end) { return std::strtod(s, end); });
+}
+
+bool ParseFloatingWithoutFromChars(std::string_view text, float& out) {
+    return ParseWith(text, out, [](const char* s, char** end) { return std::strtof(s, end); });
 }
 
 // As to_chars chooses: whichever of fixed and scientific is shorter, fixed when they tie.

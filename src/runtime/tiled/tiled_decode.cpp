@@ -61,6 +61,18 @@ std::optional<std::vector<uint8_t>> DecodeBase64(std::string_view text, std::str
     return out;
 }
 
+std::optional<std::vector<uint8_t>> TakeInflated(std::vector<uint8_t> out, size_t produced,
+                                                 size_t expectedSize, const std::string& kind,
+                                                 std::string* error) {
+    if (produced != expectedSize) {
+        *error = kind + " data holds " + std::to_string(produced) + " bytes instead of " +
+                 std::to_string(expectedSize);
+        return std::nullopt;
+    }
+    out.resize(produced);
+    return out;
+}
+
 TiledCell DecodeGid(uint32_t raw) {
     return {raw & ~(kFlipX | kFlipY | kFlipDiagonal | kRotateHex), (raw & kFlipX) != 0, (raw & kFlipY) != 0,
             (raw & kFlipDiagonal) != 0};

@@ -2,6 +2,8 @@
 // Tiled layer data through zlib, which reads both its own wrapper and gzip's.
 #include <zlib.h>
 
+#include <utility>
+
 #include "runtime/tiled/tiled_decode.h"
 
 namespace rt {
@@ -30,13 +32,7 @@ std::optional<std::vector<uint8_t>> Inflate(const std::vector<uint8_t>& data, Ti
         if (status == Z_BUF_ERROR && stream.avail_out == 0) *error = std::string(kind) + " data is too long";
         return std::nullopt;
     }
-    if (produced != expectedSize) {
-        *error = std::string(kind) + " data holds " + std::to_string(produced) + " bytes instead of " +
-                 std::to_string(expectedSize);
-        return std::nullopt;
-    }
-    out.resize(produced);
-    return out;
+    return TakeInflated(std::move(out), produced, expectedSize, kind, error);
 }
 
 }  // namespace rt

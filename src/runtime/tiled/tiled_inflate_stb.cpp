@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Tiled layer data through stb_image's inflater, for the browser build, which has no zlib to link.
 #include <cstring>
+#include <utility>
 
 #include "runtime/tiled/tiled_decode.h"
 #include "stb/stb_image.h"
@@ -53,13 +54,7 @@ std::optional<std::vector<uint8_t>> Inflate(const std::vector<uint8_t>& data, Ti
         *error = kind + (full ? " data is too long" : " data is corrupt or truncated");
         return std::nullopt;
     }
-    if (static_cast<size_t>(produced) != expectedSize) {
-        *error = kind + " data holds " + std::to_string(produced) + " bytes instead of " +
-                 std::to_string(expectedSize);
-        return std::nullopt;
-    }
-    out.resize(static_cast<size_t>(produced));
-    return out;
+    return TakeInflated(std::move(out), static_cast<size_t>(produced), expectedSize, kind, error);
 }
 
 }  // namespace rt
